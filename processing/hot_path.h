@@ -1,0 +1,14 @@
+#pragma once
+
+// The engine's per-sample functions are built twice, for the x86-64 baseline
+// and for processors with AVX2 and FMA, and the loader picks the one the
+// machine can run. The two may differ in the last bits of a result.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define KVT_HOT_PATH __attribute__((target_clones("arch=haswell", "default")))
+#else
+#define KVT_HOT_PATH
+#endif
+
+// Helpers of the per-sample functions must be inlined into each build of
+// them; the compiler would otherwise call the baseline version.
+#define KVT_INLINE __attribute__((always_inline)) inline

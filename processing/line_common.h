@@ -1,0 +1,100 @@
+#pragma once
+
+#include "hot_path.h"
+
+// The steps every line model shares, carried inline by each of them.
+
+#include "biquad.h"
+#include "flush.h"
+#include "vibrato_records.h"
+
+namespace Korventon {
+
+// The 50 ms glides of the depth selector and of the wet and dry gains.
+KVT_INLINE void line_crossfade(vibrato_state* s)
+{
+    const double c = s->crossfadeCoef;
+    for (int k = 0; k < 3; ++k)
+        s->modeWeight[k] = flush(s->modeWeight[k] + (s->modeWeightTarget[k] - s->modeWeight[k]) * c);
+    s->wetGain = flush(s->wetGain + (s->wetGainTarget - s->wetGain) * c);
+    s->dryGain = flush(s->dryGain + (s->dryGainTarget - s->dryGain) * c);
+}
+
+// Input shelf and one-pole: returns the line input (tap 0) and keeps the
+// history ring current so that a switch to the SMOOTH line reads recent input.
+KVT_INLINE double line_input(vibrato_state* s, double x)
+{
+    const double h = biquad_process_simple(s->inputShelf, x);
+    const double tap0 = flush(s->inputOnePole + (h - s->inputOnePole) * s->inputOnePoleCoef);
+    s->inputOnePole = tap0;
+    s->historyRing[s->historyIndex & (kHistoryRingSize - 1)] = tap0;
+    s->historyIndex = (s->historyIndex + 1) & (kHistoryRingSize - 1);
+    return tap0;
+}
+
+// Two inertia stages towards the target increment, then the stereo spread.
+KVT_INLINE void line_inertia_and_spread(vibrato_state* s)
+{
+    const bool decelerating = s->increment > s->incrementTarget;
+    const double c = decelerating ? s->decelCoef : s->accelCoef;
+    const double oneMinusC = decelerating ? s->oneMinusDecelCoef : s->oneMinusAccelCoef;
+    const double glide = decelerating ? s->decelGlide : s->accelGlide;
+    s->incrementGlide = flush(s->incrementGlide * oneMinusC + s->incrementTarget * c);
+    s->increment = flush(s->increment * oneMinusC + c * s->incrementGlide);
+    s->glideWeight = 1.0 - glide;
+    s->spread = flush(s->spread + (s->spreadTarget - s->spread) * (1.0 - glide));
+}
+
+// The scanner position in cycles, 0 <= u < 1, from the phase before this
+// sample's advance. Anything that is not a finite position reads position 0,
+// so that no table is ever indexed out of range.
+KVT_INLINE double line_position(const vibrato_state* s)
+{
+    const double u = scannerFrac(s->phase + s->spread + 1.0);
+    return (u >= 0.0 && u < 1.0) ? u : 0.0;
+}
+
+// Splits positions * u into a table index 0..positions-1 and its fraction.
+KVT_INLINE int line_index(double u, int positions, double* fraction)
+{
+    const double p = positions * u;
+    int i = static_cast<int>(p);
+    if (i >= positions) i = positions - 1;
+    *fraction = p - i;
+    return i;
+}
+
+// Every fourth line sample: the two stator positions around the scanner get
+// the weights (1 - f)^2 and f^2, smoothed by a 3 Hz low-pass for the display.
+KVT_INLINE void line_stator_weights(vibrato_state* s, int i, double f)
+{
+    if ((s->sampleCounter & 3u) == 0) {
+        const biquad_coefs& c = s->statorSmootherCoefs;
+        double target[kStatorCount] = {};
+        target[i & (kStatorCount - 1)] = (1.0 - f) * (1.0 - f);
+        target[(i + 1) & (kStatorCount - 1)] = f * f;
+        for (int k = 0; k < kStatorCount; ++k) {
+            const double w = target[k];
+            stator_weight& sw = s->statorWeights[k];
+            const double v = flush(w - c.a1 * sw.h1 - c.a2 * sw.h2);
+            sw.weight = flush(c.b0 * v + c.b1 * sw.h1 + c.b2 * sw.h2);
+            sw.h2 = sw.h1;
+            sw.h1 = v;
+        }
+    }
+    ++s->sampleCounter;
+}
+
+// Output low-pass and one-pole on the scanned value, phase advance, dry shelf
+// and the wet/dry mix.
+KVT_INLINE double line_output(vibrato_state* s, double scanned, double x)
+{
+    const double y = biquad_step(s->outputLpCoefs, s->outputLpHistory, scanned);
+    s->outputOnePole = flush(s->outputOnePole + (y - s->outputOnePole) * s->outputOnePoleCoef);
+    s->effectiveIncrement = s->rndFactor * s->increment;
+    s->phase = scannerFrac(s->phase + s->effectiveIncrement);
+    const double d = biquad_process_simple(s->dryShelf, x);
+    return s->dryGain * d + s->wetGain * s->outputOnePole;
+}
+
+}  // namespace Korventon

@@ -1,0 +1,61 @@
+#pragma once
+
+namespace Korventon {
+
+// The part of the id space the audio processor knows.
+constexpr int kNumProcessorParams = 315;  // ids 0..314 travel to the processor
+constexpr int kProcessorParamSlots = 316;  // ids 0..315 are stored
+constexpr int kNumUserParams = 44;
+constexpr int kFirstCalibrationParamId = 216;
+constexpr int kLastCalibrationParamId = 265;
+constexpr double kNoParamChange = -1.0;
+
+// Values the processor reports back after each block.
+constexpr int kTremoloEchoParamId = 237;
+constexpr int kVibratoHiEqEchoParamId = 248;
+constexpr int kDryShelfEchoParamId = 254;
+constexpr int kVibratoDriveEchoParamId = 257;
+constexpr int kChorusDriveEchoParamId = 258;
+constexpr int kPhaseLockOutParamId = 266;
+constexpr int kPhaseDifferenceOutParamId = 267;
+constexpr int kStatorWeightsLeftOutParamId = 271;
+constexpr int kStatorWeightsRightOutParamId = 287;
+constexpr int kTempoOutParamId = 312;
+
+// The user parameters the processor acts on.
+enum ProcessorParamId {
+    kBypassId = 0,
+    kSyncId = 1,
+    kLinkModeId = 2,
+    kQualityId = 4,
+    kTremoloId = 5,
+    kHiEqId = 6,
+    kChorusMixId = 7,
+    kModeId = 8,
+    kLeverId = 9,
+    kStopId = 11,
+    kInGainId = 12,
+    kInWidthId = 13,
+    kDriveId = 14,
+    kLowPassId = 16,
+    kOutWidthId = 17,
+    kOutGainId = 18,
+    kFastLeftBaseId = 20,
+    kFastRightDevId = 21,
+    kFastRndDepthId = 22,
+    kFastRndDiffId = 23,
+    kFastSpreadId = 25,
+    kAccelLeftBaseId = 26,
+    kAccelRightDevId = 27,
+    kDecelLeftBaseId = 28,
+    kDecelRightDevId = 29,
+    kSlowLeftBaseId = 30,
+    kSlowRightDevId = 31,
+    kSlowRndDepthId = 32,
+    kSlowRndDiffId = 33,
+    kSlowSpreadId = 35,
+    kLeverModeId = 36,
+    kSpeedModeId = 37,
+};
+
+}  // namespace Korventon

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "processor_ids.h"
+#include "vibrato_records.h"
+
+#include <cstdint>
+
+namespace Steinberg {
+namespace Vst {
+struct ProcessContext;
+}
+}  // namespace Steinberg
+
+namespace Korventon {
+
+// The audio processor: owns the two channels' scanner records, keeps the last
+// value of every parameter id, runs the block chain (input gain and width,
+// scanner, phase meter, output gain and width) and reports values back.
+// A plain class without virtual functions; its fields are open to the
+// wrappers that derive from it.
+class TemplateProcessor {
+public:
+    TemplateProcessor();
+    ~TemplateProcessor();
+    TemplateProcessor(const TemplateProcessor&) = delete;
+    TemplateProcessor& operator=(const TemplateProcessor&) = delete;
+
+    void setParameterKVT(long id, float value);
+    void resumeKVT(double sampleRate);
+    void processReplacingKVT(float** inputs, float** outputs, int frames);
+    void processDoubleReplacingKVT(double** inputs, double** outputs, int frames);
+    void setSyncKVT(const Steinberg::Vst::ProcessContext* context);
+    double getOutParamChangeKVT(long id) const;
+    void finalizeParamChangeKVT() {}
+
+    int getLatencySamplesKVT() const { return 0; }
+    int getTailSamplesKVT() const { return 0; }
+    bool canDoubleReplacingKVT() const { return true; }
+    int processEventsKVT(void*) { return -1; }
+
+    // Seeds the random speed modulation with a fixed value from now on
+    // instead of the calendar time (deterministic renders).
+    void setFixedRandomSeed(uint32_t seed);
+
+    uint8_t stereoInput = 1;
+    uint8_t stereoOutput = 1;
+    uint8_t blockProcessed = 0;
+    float paramValues[kProcessorParamSlots] = {};
+    uint8_t bypassed = 0;
+    uint8_t setupDirty = 0;
+    uint8_t speedDirty = 0;
+    uint8_t resetPending = 0;
+    int32_t tempoSync = -1;
+    double hostSampleRate = 0.0;
+    double smoothingCoeff = 0.0;
+    double inWidthTarget = 0.0, inWidth = 0.0;
+    double outWidthTarget = 0.0, outWidth = 0.0;
+    double outGainTarget = 0.0, outGain = 0.0;
+    double inGainTarget = 0.0, inGain = 0.0;
+    int32_t lockAtSlow = 0, lockAtFast = 0;
+    double lockTime = 1.0;
+    double lockStrength = 0.0;
+    int32_t leftRightMode = 0;
+    vibrato_state* stateLeft = nullptr;
+    vibrato_state* stateRight = nullptr;
+    vibrato_settings settingsLeft = {};
+    vibrato_settings settingsRight = {};
+    biquad_state* phaseMeterFilter = nullptr;
+    float lockStrengthOut = 0.0f;
+    double phaseDifference = 0.0;
+    double phaseDifferenceSmoothed = 0.0;
+    float hiEqValue = 0.0f;
+    float tremoloValue = 0.0f;
+    uint8_t tempoSyncOn = 0;
+    int32_t leverMode = 0;
+    double internalSampleRate = 0.0;
+    double tempo = 120.0;
+
+private:
+    template <typename Sample>
+    void processBlock(Sample** inputs, Sample** outputs, int frames);
+    void updateChannels();
+    void designPhaseMeter();
+
+    void applyLever(float v);
+    void applySpeedPair(int baseId);
+    void applyTimePair(int baseId);
+    void applyCalibration(long id, float v);
+    void deriveInputGain();
+    void setTremoloAmount(float v);
+    void setVibratoHiEqGain(double e1);
+    void setDryShelfGain(double e2);
+    void setDrives(double d, bool vibrato, bool chorus);
+    void restartIf(bool passes);
+    double noteSpeed(float v) const;
+    double noteTime(float v) const;
+};
+
+}  // namespace Korventon

@@ -1,0 +1,69 @@
+// The audio path allocates nothing: every global allocation is counted while
+// thousands of blocks run with parameter changes in between.
+#include "template_processor.h"
+
+#include "pluginterfaces/vst/ivstprocesscontext.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// These replacements are the allocator itself: they pair malloc with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace Korventon;
+
+TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
+{
+    TemplateProcessor p;
+    p.resumeKVT(44100.0);
+    std::vector<float> l(512), r(512);
+    std::vector<double> dl(512), dr(512);
+    for (int i = 0; i < 512; ++i) l[i] = r[i] = dl[i] = dr[i] = std::sin(0.03 * i);
+    float* io[2] = {l.data(), r.data()};
+    double* dio[2] = {dl.data(), dr.data()};
+    Steinberg::Vst::ProcessContext context{};
+    context.state = Steinberg::Vst::ProcessContext::kTempoValid;
+
+    const long before = allocations.load();
+    for (int block = 0; block < 4000; ++block) {
+        // The changes a host and the controller send between blocks.
+        p.setParameterKVT(block % 44, float(block % 7) / 6.0f);
+        p.setParameterKVT(kModeId, float(block % 6) / 5.0f);
+        p.setParameterKVT(kQualityId, float(block % 3) / 2.0f);
+        p.setParameterKVT(kBypassId, block % 97 == 0 ? 1.0f : 0.0f);
+        context.tempo = 100.0 + block % 50;
+        p.setSyncKVT(&context);
+        if (block % 2)
+            p.processReplacingKVT(io, io, 1 + block % 512);
+        else
+            p.processDoubleReplacingKVT(dio, dio, 1 + block % 512);
+        for (long id = 0; id < kNumProcessorParams; ++id) {
+            const double v = p.getOutParamChangeKVT(id);
+            if (v != kNoParamChange && id != kTempoOutParamId) p.setParameterKVT(id, float(v));
+        }
+        p.finalizeParamChangeKVT();
+        p.blockProcessed = 0;
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
