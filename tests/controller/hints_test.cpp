@@ -84,12 +84,23 @@ TEST(Hints, EachTagGetsItsText)
     EXPECT_EQ(hint(1, 1.0, 100.0), "Tempo Sync - currently ON [BPM: 100.00], click to disable");
 }
 
-TEST(Hints, TagsWithoutHintGetAZeroedBuffer)
+TEST(Hints, ExactlyTheTagsWithAHintGetText)
 {
-    for (int tag : {3, 15, 24, 38, 44, 266, 270, 302, 309, 312, 315, 338, 340, -1, 100000}) {
+    auto hasHint = [](int tag) {
+        return (tag >= 0 && tag <= 37 && tag != 3 && tag != 15 && tag != 19 && tag != 24 &&
+                tag != 34) ||
+               tag == 267 || (tag >= 303 && tag <= 308) || tag == 313 || tag == 314 ||
+               (tag >= 316 && tag <= 337);
+    };
+    for (int tag = -3; tag <= 400; ++tag) {
+        if (tag == 328 || tag == 329)
+            continue;
         HintBuffer buffer;
         writeParameterHint(tag, 0.5, 120.0, buffer.bytes);
-        EXPECT_TRUE(buffer.zeroed()) << tag;
+        if (hasHint(tag))
+            EXPECT_GE(std::strlen(buffer.bytes), 20u) << tag;
+        else
+            EXPECT_TRUE(buffer.zeroed()) << tag;
     }
 }
 

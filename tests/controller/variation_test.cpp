@@ -227,6 +227,25 @@ TEST_F(VariationPairs, SyncedSpeedsSnapToNearestNoteSteps)
     EXPECT_EQ(textOf(p(21), p(21).getNormalized()), "1/8.");
 }
 
+TEST_F(VariationPairs, SyncedTimesSnapToNearestNoteSteps)
+{
+    mode->setSync(kSyncOn);
+    const double quarter = 22.0 / 31.0;  // "1/4", 0.5 s at 120 BPM
+    loadPair(kBD, 26, quarter, 27, 0.5);
+    mode->setNormalized(kLR);
+    EXPECT_DOUBLE_EQ(p(26).getNormalized(), quarter);
+    EXPECT_DOUBLE_EQ(p(27).getNormalized(), quarter);
+
+    // While synced every switch computes afresh: back to the step nearest to
+    // the geometric mean, with ratio 1.
+    p(27).setNormalized(24.0 / 31.0);  // "1/4.", 0.75 s
+    mode->setNormalized(kBD);
+    mode->setNormalized(kLR);
+    mode->setNormalized(kBD);
+    EXPECT_DOUBLE_EQ(p(26).getNormalized(), 23.0 / 31.0);  // nearest to 0.61 s: "1/2t"
+    EXPECT_NEAR(kRatioForm.plain(p(27).getNormalized()), 0.5 / 0.75, 1e-9);
+}
+
 TEST_F(VariationPairs, SyncedDisplayShowsNoteSteps)
 {
     mode->setNormalized(kLR);
