@@ -1,7 +1,6 @@
 #include "choice_parameters.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace KVT {
 

@@ -11,10 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <map>
-#include <memory>
 
 using namespace KVT;
 using Steinberg::IPtr;
