@@ -1,0 +1,47 @@
+#pragma once
+
+// Parameters shown in percent, with named marks at their special settings.
+
+#include "public.sdk/source/vst/vstparameters.h"
+
+#include "parameter_text.h"
+
+namespace KVT {
+
+// Tremolo amount: "B3" at the original organ's setting, "STEADY" at the middle,
+// otherwise -100 % .. 100 %.
+class TremoloModeParameter : public Steinberg::Vst::Parameter
+{
+public:
+    static constexpr double kB3Value = 0.4252859950065613;
+
+    TremoloModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
+    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
+    void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
+    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
+    OBJ_METHODS(TremoloModeParameter, Parameter)
+};
+
+// High-frequency EQ: "MIN", "FLAT", "B3", "MAX", otherwise -100 % .. 100 %.
+class EQModeParameter : public Steinberg::Vst::Parameter
+{
+public:
+    EQModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
+    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
+    void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
+    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
+    OBJ_METHODS(EQModeParameter, Parameter)
+};
+
+// Chorus mix 0 % .. 100 %, "B3" at the organ's 36 %.
+class ChorusMixParameter : public Steinberg::Vst::Parameter
+{
+public:
+    ChorusMixParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
+    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
+    void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
+    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
+    OBJ_METHODS(ChorusMixParameter, Parameter)
+};
+
+}  // namespace KVT
