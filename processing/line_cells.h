@@ -12,6 +12,15 @@
 namespace Korventon {
 
 typedef double v2d __attribute__((vector_size(16)));
+// The saturated stored values of a cell's first section: FASTTANH(drive v) /
+// drive for its stored input and output. (Evaluating both channels' four
+// values as one four-lane vector was tried: the wide division made it slower.)
+template <typename V>
+KVT_INLINE void saturate(const V& drive, const V& invDrive, V in, V ap, V* tIn, V* tAp)
+{
+    *tIn = FASTTANH(drive * in) * invDrive;
+    *tAp = FASTTANH(drive * ap) * invDrive;
+}
 
 // Each section is y = m x + (1 - m) a with a = c (stored output - x) + stored
 // input, that is y = k x + d with k = m - (1 - m) c and d = (1 - m) (c stored
@@ -27,8 +36,8 @@ template <typename V>
 KVT_INLINE V cell_step(const CellCoefs<V>& cc, V x, V& in1, V& ap1, V& in2, V& ap2, V& in3, V& ap3,
                        V* taps)
 {
-    const V t1 = FASTTANH(cc.drive * in1) * cc.invDrive;
-    const V t2 = FASTTANH(cc.drive * ap1) * cc.invDrive;
+    V t1, t2;
+    saturate(cc.drive, cc.invDrive, in1, ap1, &t1, &t2);
     const V b1 = cc.c[0] * t2 + t1;
     const V b2 = cc.c[1] * ap2 + in2;
     const V b3 = cc.c[2] * ap3 + in3;
