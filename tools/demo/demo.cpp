@@ -6,8 +6,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -57,7 +58,12 @@ bool writeWav(const std::string& path, const std::vector<float>& left, const std
 int main(int argc, char** argv)
 {
     const std::string dir = argc > 1 ? argv[1] : "demo";
-    mkdir(dir.c_str(), 0755);
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "could not create %s: %s\n", dir.c_str(), error.message().c_str());
+        return 1;
+    }
     const std::vector<float> chord = organChord();
 
     for (int mode = 0; mode < 6; ++mode) {
