@@ -13,8 +13,7 @@ namespace Korventon {
 
 typedef double v2d __attribute__((vector_size(16)));
 // The saturated stored values of a cell's first section: FASTTANH(drive v) /
-// drive for its stored input and output. (Evaluating both channels' four
-// values as one four-lane vector was tried: the wide division made it slower.)
+// drive for its stored input and output.
 template <typename V>
 KVT_INLINE void saturate(const V& drive, const V& invDrive, V in, V ap, V* tIn, V* tAp)
 {
