@@ -75,10 +75,8 @@ std::string withSlash(const std::string& dir) {
   return dir + "/";
 }
 
-}  // namespace
-
-std::vector<std::string> DesktopFileDialog::arguments(const std::string& program,
-                                                      const FileDialogRequest& request) {
+// The argument list for the program (argv[0] is its name).
+std::vector<std::string> arguments(const std::string& program, const FileDialogRequest& request) {
   std::vector<std::string> args{program};
   const std::string start = withSlash(request.initialDirectory) +
                             (request.save ? request.defaultSaveName : std::string());
@@ -102,6 +100,8 @@ std::vector<std::string> DesktopFileDialog::arguments(const std::string& program
                    ext.getExtension());
   return args;
 }
+
+}  // namespace
 
 std::vector<std::string> DesktopFileDialog::run(const FileDialogRequest& request) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return {};

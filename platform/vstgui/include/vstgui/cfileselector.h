@@ -82,9 +82,6 @@ class CNewFileSelector : public CBaseObject {
 class DesktopFileDialog : public IFileDialogRunner {
  public:
   std::vector<std::string> run(const FileDialogRequest& request) override;
-  // The argument list for the program (argv[0] is its name), exposed for tests.
-  static std::vector<std::string> arguments(const std::string& program,
-                                            const FileDialogRequest& request);
 };
 
 }  // namespace VSTGUI
