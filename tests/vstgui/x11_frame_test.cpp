@@ -11,7 +11,10 @@
 #include <functional>
 
 #include "test_support.h"
+#include <thread>
+
 #include "vstgui/cknob.h"
+#include "vstgui/coptionmenu.h"
 #include "xvfb_server.h"
 
 using namespace VSTGUI;
@@ -233,6 +236,55 @@ TEST_F(X11Frame, KeysReachTheViewThatTookTheFocus) {
   xcb_flush(conn);
   pumpUntil([this] { return probe->characters.size() == 2; });
   EXPECT_EQ(probe->characters, (std::vector<int32_t>{'a', 'A'}));
+}
+
+// The override-redirect popup a menu opened: a new top-level window beside the parent.
+xcb_window_t waitForPopup(xcb_connection_t* conn, xcb_window_t root, xcb_window_t parent) {
+  for (int i = 0; i < 2000; ++i) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, root), nullptr);
+    xcb_window_t found = XCB_WINDOW_NONE;
+    if (tree) {
+      for (int c = 0; c < xcb_query_tree_children_length(tree); ++c) {
+        const xcb_window_t w = xcb_query_tree_children(tree)[c];
+        if (w != parent) found = w;
+      }
+      std::free(tree);
+    }
+    if (found != XCB_WINDOW_NONE) return found;
+    usleep(2000);
+  }
+  return XCB_WINDOW_NONE;
+}
+
+TEST_F(X11Frame, MenuPopupChoosesTheEntryReleasedOn) {
+  auto* menu = new COptionMenu(CRect(20, 70, 90, 90), &listener, 9);
+  for (const char* title : {"one", "two", "three"}) menu->addEntry(title);
+  menu->setCurrent(0);
+  frame->addView(menu);
+
+  std::thread user([this] {
+    xcb_connection_t* own = xcb_connect(server.display().c_str(), nullptr);
+    const xcb_window_t popup = waitForPopup(own, screen->root, parent);
+    xcb_button_release_event_t e{};
+    e.response_type = XCB_BUTTON_RELEASE;
+    e.detail = 1;
+    e.event = popup;
+    e.root = screen->root;
+    e.event_x = 10;
+    e.event_y = 2 * 18 + 9;  // the third entry
+    e.same_screen = 1;
+    // Checked: the server has taken the event before this connection goes.
+    std::free(xcb_request_check(own, xcb_send_event_checked(own, 0, popup,
+                                                            XCB_EVENT_MASK_NO_EVENT,
+                                                            reinterpret_cast<const char*>(&e))));
+    xcb_disconnect(own);
+  });
+  sendButton(XCB_BUTTON_PRESS, 1, 30, 80, 0, 100);
+  pumpUntil([this] { return !listener.calls.empty() && listener.calls.back() == "end"; });
+  user.join();
+  EXPECT_EQ(menu->getCurrentIndex(), 2);
+  EXPECT_EQ(listener.calls, (std::vector<std::string>{"begin", "value", "end"}));
+  EXPECT_EQ(childWindow(), child) << "the popup is gone";
 }
 
 TEST_F(X11Frame, FrameOnAWindowThatDoesNotExistDoesNotOpen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace VSTGUI {
 namespace {
@@ -99,17 +100,41 @@ xcb_window_t eventWindow(const xcb_generic_event_t* event) {
 
 }  // namespace
 
+void X11Connection::dispatch(const xcb_generic_event_t* event) {
+  // Errors of our own requests arrive as events too; they belong to no window.
+  const xcb_window_t window = eventWindow(event);
+  for (IX11EventHandler* handler : std::vector<IX11EventHandler*>(handlers_)) {
+    if (handler->getWindow() == window &&
+        std::find(handlers_.begin(), handlers_.end(), handler) != handlers_.end())
+      handler->handleEvent(event);
+  }
+}
+
+void X11Connection::putImage(xcb_window_t window, xcb_gcontext_t gc, const unsigned char* data,
+                             int stride, int left, int top, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  const auto rowBytes = static_cast<uint32_t>(width) * 4;
+  // As many rows per request as the server takes.
+  const int rowsPerRequest = std::max(1, static_cast<int>((maxRequestBytes_ - 64) / rowBytes));
+  std::vector<unsigned char> rows;
+  for (int y = top; y < top + height; y += rowsPerRequest) {
+    const int count = std::min(rowsPerRequest, top + height - y);
+    rows.resize(static_cast<size_t>(count) * rowBytes);
+    for (int r = 0; r < count; ++r)
+      std::memcpy(&rows[static_cast<size_t>(r) * rowBytes], data + (y + r) * stride + left * 4,
+                  rowBytes);
+    xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc,
+                  static_cast<uint16_t>(width), static_cast<uint16_t>(count),
+                  static_cast<int16_t>(left), static_cast<int16_t>(y), 0, screen_->root_depth,
+                  static_cast<uint32_t>(rows.size()), rows.data());
+  }
+}
+
 void X11Connection::onIdle() {
   // A window closed from one of its events may drop the last other use of the connection.
   ++users_;
   while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-    // Errors of our own requests arrive as events; nothing else of the host's is touched.
-    const xcb_window_t window = eventWindow(event);
-    for (IX11EventHandler* handler : std::vector<IX11EventHandler*>(handlers_)) {
-      if (handler->getWindow() == window &&
-          std::find(handlers_.begin(), handlers_.end(), handler) != handlers_.end())
-        handler->handleEvent(event);
-    }
+    dispatch(event);
     std::free(event);
   }
   for (IX11EventHandler* handler : std::vector<IX11EventHandler*>(handlers_)) {

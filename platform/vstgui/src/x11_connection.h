@@ -33,6 +33,12 @@ class X11Connection : public IRunLoopClient {
   // The largest image request, in bytes.
   uint32_t maxRequestBytes() const { return maxRequestBytes_; }
 
+  // Copies an area of a 32-bit xRGB image onto a window of the root visual.
+  void putImage(xcb_window_t window, xcb_gcontext_t gc, const unsigned char* data, int stride,
+                int left, int top, int width, int height);
+  // Hands an event to the window it belongs to.
+  void dispatch(const xcb_generic_event_t* event);
+
   void addHandler(IX11EventHandler* handler);
   void removeHandler(IX11EventHandler* handler);
 

@@ -205,26 +205,11 @@ class X11PlatformFrame : public IPlatformFrame, public IX11EventHandler {
     invalidRect(CRect(0, 0, width_, height_));
   }
 
-  // Copies rows of the backing image to the window, as many per request as the server takes.
   void upload(const CRect& area) {
-    const int stride = cairo_image_surface_get_stride(backing_);
-    const unsigned char* data = cairo_image_surface_get_data(backing_);
-    const int left = static_cast<int>(area.left);
-    const int width = static_cast<int>(area.getWidth());
-    const uint32_t rowBytes = static_cast<uint32_t>(width) * 4;
-    const int rowsPerRequest = std::max(1, static_cast<int>((connection_->maxRequestBytes() - 64) / rowBytes));
-    std::vector<unsigned char> rows;
-    for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y += rowsPerRequest) {
-      const int count = std::min(rowsPerRequest, static_cast<int>(area.bottom) - y);
-      rows.resize(static_cast<size_t>(count) * rowBytes);
-      for (int r = 0; r < count; ++r)
-        std::memcpy(&rows[static_cast<size_t>(r) * rowBytes], data + (y + r) * stride + left * 4,
-                    rowBytes);
-      xcb_put_image(conn(), XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<uint16_t>(width),
-                    static_cast<uint16_t>(count), static_cast<int16_t>(left),
-                    static_cast<int16_t>(y), 0, connection_->getScreen()->root_depth,
-                    static_cast<uint32_t>(rows.size()), rows.data());
-    }
+    connection_->putImage(window_, gc_, cairo_image_surface_get_data(backing_),
+                          cairo_image_surface_get_stride(backing_), static_cast<int>(area.left),
+                          static_cast<int>(area.top), static_cast<int>(area.getWidth()),
+                          static_cast<int>(area.getHeight()));
   }
 
   void onButtonPress(const xcb_button_press_event_t* e) {
