@@ -5,6 +5,7 @@
 
 #include "test_support.h"
 #include "vstgui/cbuttons.h"
+#include "vstgui/cknob.h"
 #include "vstgui/coptionmenu.h"
 #include "vstgui/cparamdisplay.h"
 #include "vstgui/csplashscreen.h"
@@ -229,6 +230,39 @@ TEST_F(Controls, SwitchPicksThePositionUnderThePointer) {
   screen->mouseMoved(CPoint(85, 5), kLButton);
   screen->mouseUp(CPoint(85, 5), kLButton);
   EXPECT_EQ(listener.values, (std::vector<float>{0.5f, 1.f}));
+}
+
+TEST_F(Controls, KnobValueFollowsTheAngleFromHalfPastSevenToHalfPastFour) {
+  CKnob knob(CRect(0, 0, 40, 40), nullptr, 0, nullptr, nullptr);
+  const struct { CPoint at; float value; } cases[] = {
+      {CPoint(6, 34), 0.f},     // 7:30, the start
+      {CPoint(0, 20), 1 / 6.f}, // 9 o'clock
+      {CPoint(20, 0), 0.5f},    // 12 o'clock
+      {CPoint(34, 34), 1.f},    // 4:30, the end
+      {CPoint(18, 40), 0.f},    // in the gap, nearer the start
+      {CPoint(22, 40), 1.f},    // in the gap, nearer the end
+  };
+  for (const auto& c : cases) {
+    CPoint p(c.at);
+    EXPECT_NEAR(knob.valueFromPoint(p), c.value, 0.01f) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(Controls, KnobDragsLinearlyInTheFramesLinearModeAndAltTogglesTheMode) {
+  editor.knobMode = kLinearMode;
+  auto* knob = add(new CKnob(CRect(0, 0, 40, 40), &listener, 1, nullptr, nullptr));
+  knob->setValue(0.f);
+  screen->mouseDown(CPoint(20, 30), kLButton);
+  screen->mouseMoved(CPoint(20, -70), kLButton);  // 100 px up: half the range
+  screen->mouseUp(CPoint(20, -70), kLButton);
+  EXPECT_NEAR(knob->getValue(), 0.5f, 1e-6);
+  screen->mouseDown(CPoint(20, 0), CButtonState(kLButton | kAlt));  // circular: 12 o'clock
+  screen->mouseUp(CPoint(20, 0), kLButton);
+  EXPECT_NEAR(knob->getValue(), 0.5f, 0.01f);
+  screen->mouseDown(CPoint(0, 20), CButtonState(kLButton | kAlt));  // 9 o'clock
+  screen->mouseUp(CPoint(0, 20), kLButton);
+  EXPECT_NEAR(knob->getValue(), 1 / 6.f, 0.01f);
+  EXPECT_EQ(std::count(listener.calls.begin(), listener.calls.end(), "begin"), 3);
 }
 
 }  // namespace

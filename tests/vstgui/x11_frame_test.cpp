@@ -116,7 +116,7 @@ class X11Frame : public ::testing::Test {
 
   // Runs the toolkit's loop until the condition holds (bounded, for a server that lags).
   void pumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
       RunLoop::process();
       usleep(2000);
     }
