@@ -1,0 +1,71 @@
+#include "vstgui/runloop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "vstgui/cvstguitimer.h"
+
+namespace VSTGUI {
+namespace {
+
+uint64_t systemClock() {
+  using namespace std::chrono;
+  return static_cast<uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+RunLoop::Clock gClock = systemClock;
+std::vector<CVSTGUITimer*> gTimers;
+std::vector<IRunLoopClient*> gClients;
+
+template <typename T>
+void erase(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+  // The loop holds no memory while nothing is registered.
+  if (list.empty()) std::vector<T*>().swap(list);
+}
+
+template <typename T>
+bool contains(const std::vector<T*>& list, T* item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+void RunLoop::setClock(Clock clock) { gClock = clock ? clock : systemClock; }
+
+uint64_t RunLoop::getTicks() { return gClock(); }
+
+void RunLoop::process() {
+  const uint64_t now = getTicks();
+  // Timers may start, stop or release timers (themselves included) while they fire.
+  const std::vector<CVSTGUITimer*> timers(gTimers);
+  for (CVSTGUITimer* timer : timers) {
+    if (!contains(gTimers, timer)) continue;
+    CBaseObjectGuard guard(timer);
+    timer->fireIfDue(now);
+  }
+  const std::vector<IRunLoopClient*> clients(gClients);
+  for (IRunLoopClient* client : clients) {
+    if (contains(gClients, client)) client->onIdle();
+  }
+}
+
+void RunLoop::addTimer(CVSTGUITimer* timer) {
+  if (!contains(gTimers, timer)) gTimers.push_back(timer);
+}
+
+void RunLoop::removeTimer(CVSTGUITimer* timer) { erase(gTimers, timer); }
+
+void RunLoop::addClient(IRunLoopClient* client) {
+  if (!contains(gClients, client)) gClients.push_back(client);
+}
+
+void RunLoop::removeClient(IRunLoopClient* client) { erase(gClients, client); }
+
+int32_t RunLoop::getNumTimers() { return static_cast<int32_t>(gTimers.size()); }
+
+int32_t RunLoop::getNumClients() { return static_cast<int32_t>(gClients.size()); }
+
+}  // namespace VSTGUI

@@ -1,0 +1,5 @@
+#include "test_support.h"
+
+namespace kvt_test {
+uint64_t ManualClock::now = 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A private X server for a test: Xvfb started without a shell on a display number it picks
+// itself, stopped and reaped when the object goes.
+
+#include <string>
+
+namespace kvt_test {
+
+class XvfbServer {
+ public:
+  XvfbServer();
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  // Empty when the server did not come up; then error() says why.
+  const std::string& display() const { return display_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  int pid_ = -1;
+  std::string display_;
+  std::string error_;
+};
+
+}  // namespace kvt_test
