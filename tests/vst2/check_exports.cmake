@@ -1,0 +1,25 @@
+# cmake -DNM=nm -DMODULE=path -DEXPECTED="a;b" -P check_exports.cmake
+# Fails unless the module's dynamic symbol table defines exactly the expected
+# names, apart from the markers the linker adds to every shared object.
+cmake_minimum_required(VERSION 3.18)
+execute_process(COMMAND ${NM} -D --defined-only ${MODULE}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${MODULE}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(linker_markers _init _fini _edata _end __bss_start)
+set(found "")
+foreach(line ${lines})
+  string(REGEX MATCH "[^ ]+$" name "${line}")
+  if(name AND NOT name IN_LIST linker_markers)
+    list(APPEND found ${name})
+  endif()
+endforeach()
+list(SORT found)
+set(expected ${EXPECTED})
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "${MODULE} exports [${found}], expected [${expected}]")
+endif()
+message(STATUS "${MODULE} exports ${found}")
