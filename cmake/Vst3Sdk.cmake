@@ -32,6 +32,11 @@ set(_sdk_sources
   public.sdk/source/vst/vstpresetfile.cpp)
 list(TRANSFORM _sdk_sources PREPEND "${VST3_SDK_DIR}/")
 
+# The interface headers alone, for code that needs the SDK's types but none of its classes.
+add_library(vst3sdk_headers INTERFACE)
+target_include_directories(vst3sdk_headers SYSTEM INTERFACE "${VST3_SDK_DIR}")
+target_compile_definitions(vst3sdk_headers INTERFACE RELEASE=1)
+
 add_library(vst3sdk STATIC ${_sdk_sources})
 target_include_directories(vst3sdk SYSTEM PUBLIC "${VST3_SDK_DIR}")
 target_compile_definitions(vst3sdk PUBLIC RELEASE=1)
