@@ -105,7 +105,6 @@ private:
     void applySync(ParamValue value);
     void shareWithAllPresets(ParamID tag, ParamValue value);
     void captureLinkRelations();
-    tresult store(ParamID tag, ParamValue value, bool pickUp);
     tresult storeLinked(ParamID tag, ParamValue value, bool pickUp);
     void resendVariationValues();
     void sendToEditors(ParamID tag, ParamValue value);

@@ -159,6 +159,8 @@ TEST_F(DependentRules, LinkPartnersStayInRange)
     controller->setParamNormalized(kFastLeftBaseId, 0.2);
     controller->setParamNormalized(kFastRightDeviationId, KVT::speedToNormalized(2.0 * KVT::kSpeedForm.plain(0.2)));
     controller->setParamNormalized(kLinkModeId, kLink);
+    // Entering Link re-sends the values: SLOW right takes the left speed.
+    EXPECT_NEAR(value(kSlowRightDeviationId), 0.0, 1e-9);
 
     controller->setParamNormalized(kFastLeftBaseId, 0.9);  // twice 9.6 Hz is beyond 10 Hz
     EXPECT_EQ(value(kFastRightDeviationId), 1.0);

@@ -92,6 +92,20 @@ TEST_F(MidiMap, ReceiveChannelAndWhatAHostRoutes)
     }
 }
 
+TEST_F(MidiMap, TheControllerOffersTheMidiMappingInterface)
+{
+    void* mapping = nullptr;
+    ASSERT_EQ(controller->queryInterface(IMidiMapping::iid, &mapping), kResultOk);
+    ParamID id = 0;
+    EXPECT_EQ(static_cast<IMidiMapping*>(mapping)->getMidiControllerAssignment(0, 0, 7, id),
+              kResultOk);
+    EXPECT_EQ(id, 95u);
+    static_cast<IMidiMapping*>(mapping)->release();
+    void* units = nullptr;
+    ASSERT_EQ(controller->queryInterface(IUnitInfo::iid, &units), kResultOk);
+    static_cast<IUnitInfo*>(units)->release();
+}
+
 TEST_F(MidiMap, DuplicatesStayWithTheLowestParameter)
 {
     assign(3, 20);

@@ -70,7 +70,7 @@ tresult PLUGIN_API TemplateController3::setParamNormalized(ParamID tag, ParamVal
             lastLinkLeverValue = value;
             setParamAuto(kStopId, 0.0);
         }
-        result = store(tag, value, pickUp);
+        result = storeParameter(tag, value, pickUp);
     }
 
     if (tag == kLinkModeId && initDone && variationParams.size() == kNumVariations)
@@ -160,21 +160,16 @@ void TemplateController3::captureLinkRelations()
     linkRatiosCaptured = 1;
 }
 
-tresult TemplateController3::store(ParamID tag, ParamValue value, bool pickUp)
-{
-    return storeParameter(tag, value, pickUp);
-}
-
 tresult TemplateController3::storeLinked(ParamID tag, ParamValue value, bool pickUp)
 {
     ParamID partner = tag;
     double partnerValue = value;
     linkRatios.partnerOf(tag, value, syncActive != 0, partner, partnerValue);
-    tresult result = store(tag, value, pickUp);
+    tresult result = storeParameter(tag, value, pickUp);
     if (result != kResultOk)
         return result;
     // Straight to the store: the partner follows without a partner of its own.
-    store(partner, partnerValue, false);
+    storeParameter(partner, partnerValue, false);
     beginEdit(partner);
     performEdit(partner, partnerValue);
     endEdit(partner);
