@@ -93,8 +93,9 @@ protected:
     // the parameter container owns them.
     KVT::VariationParameterList variationParams;
     double lastStopAllValue = -1.0;
-    // Tempo in BPM for the tempo-sync conversions and the Sync hint.
-    double controllerTempo = 120.0;
+    // Tempo in BPM for the tempo-sync conversions and the Sync hint; the
+    // audio thread sets it from the tempo the processor reports.
+    Korventon::RelaxedAtomic<double> controllerTempo{120.0};
     double lastLinkLeverValue = -1.0;
     Korventon::LinkRelations linkRatios;
     // Not owned: an editor is listed from its attachment to its removal.

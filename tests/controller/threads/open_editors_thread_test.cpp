@@ -94,6 +94,9 @@ TEST(OpenEditorsAcrossThreads, TheControllerFansOutOnTheAudioThreadWhileEditorsC
         }
     });
     for (int i = 0; i < kEditorsOpenedAndClosed; ++i) {
+        // The editor shows the reported tempo in the Sync hint.
+        char hint[129];
+        controller->getParameterHint(Korventon::kSyncId, hint);
         IPtr<IPlugView> view(controller->createView("editor"), false);
         auto* editor = new CountingEditor(controller);
         editor->attached(nullptr, "X11EmbedWindowID");
