@@ -113,6 +113,16 @@ tresult PLUGIN_API TemplateController3::getUnitByBus(MediaType, BusDirection, in
     return kResultOk;
 }
 
+tresult TemplateController3::getProgramData(ProgramListID, int32, IBStream*)
+{
+    return kResultOk;
+}
+
+tresult TemplateController3::setProgramData(ProgramListID, int32, IBStream*)
+{
+    return kResultOk;
+}
+
 void TemplateController3::getParameterHint(int32 tag, char* text)
 {
     int32 stateId = Korventon::hintStateId(tag);

@@ -56,6 +56,9 @@ public:
     tresult PLUGIN_API setComponentState(IBStream* state) SMTG_OVERRIDE;
     tresult PLUGIN_API getUnitByBus(MediaType type, BusDirection dir, int32 busIndex,
                                     int32 channel, UnitID& unitId) SMTG_OVERRIDE;
+    // Program data is not kept apart from the state: both leave the stream alone.
+    virtual tresult getProgramData(ProgramListID listId, int32 programIndex, IBStream* data);
+    virtual tresult setProgramData(ProgramListID listId, int32 programIndex, IBStream* data);
 
     // The hint of any id or tag into text (129 bytes); state-dependent hints
     // describe the current values. Tags without a hint get a zeroed buffer.
