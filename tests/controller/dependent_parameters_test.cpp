@@ -152,20 +152,27 @@ TEST_F(DependentRules, LinkKeepsThePairRelationAndTellsEveryone)
 
 TEST_F(DependentRules, LinkPartnersStayInRange)
 {
+    auto speed = [](double hz) { return KVT::speedToNormalized(hz); };
     controller->setParamNormalized(kLinkModeId, kLR);
-    // SLOW: a stopped left speed gives no ratio; FAST: right is twice left.
+    // SLOW: a stopped left speed gives no ratio. FAST: 5 Hz against 0.001 Hz
+    // is beyond any usable ratio. Deceleration: right is twice left.
     controller->setParamNormalized(kSlowLeftBaseId, 0.0);
     controller->setParamNormalized(kSlowRightDeviationId, 0.5);
-    controller->setParamNormalized(kFastLeftBaseId, 0.2);
-    controller->setParamNormalized(kFastRightDeviationId, KVT::speedToNormalized(2.0 * KVT::kSpeedForm.plain(0.2)));
+    controller->setParamNormalized(kFastLeftBaseId, speed(0.001));
+    controller->setParamNormalized(kFastRightDeviationId, speed(5.0));
+    controller->setParamNormalized(kDecelLeftBaseId, KVT::timeToNormalized(2.0));
+    controller->setParamNormalized(kDecelRightDeviationId, KVT::timeToNormalized(4.0));
     controller->setParamNormalized(kLinkModeId, kLink);
-    // Entering Link re-sends the values: SLOW right takes the left speed.
+    // Entering Link re-sends the values: without a ratio, right takes left's value.
     EXPECT_NEAR(value(kSlowRightDeviationId), 0.0, 1e-9);
+    EXPECT_NEAR(value(kFastRightDeviationId), speed(0.001), 1e-9);
 
-    controller->setParamNormalized(kFastLeftBaseId, 0.9);  // twice 9.6 Hz is beyond 10 Hz
-    EXPECT_EQ(value(kFastRightDeviationId), 1.0);
-    controller->setParamNormalized(kSlowLeftBaseId, 0.3);  // relation 1: the same speed
+    controller->setParamNormalized(kSlowLeftBaseId, 0.3);
     EXPECT_NEAR(value(kSlowRightDeviationId), 0.3, 1e-9);
+    controller->setParamNormalized(kDecelLeftBaseId, KVT::timeToNormalized(6.0));
+    EXPECT_EQ(value(kDecelRightDeviationId), 1.0);  // 12 s is beyond 10 s
+    controller->setParamNormalized(kDecelRightDeviationId, KVT::timeToNormalized(0.15));
+    EXPECT_EQ(value(kDecelLeftBaseId), 0.0);  // 0.075 s is below 0.1 s
 }
 
 TEST_F(DependentRules, ALeverMoveInLinkModeReleasesStop)
