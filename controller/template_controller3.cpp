@@ -1,9 +1,13 @@
 #include "template_controller3.h"
 
+#include "editors/template3_editor.h"
 #include "hints/parameter_hints.h"
 #include "hints/verbose_names.h"
 #include "param_tags.h"
+#include "presets/factory_bank.h"
 #include "user_parameters.h"
+
+#include <cstring>
 
 namespace Steinberg {
 namespace Vst {
@@ -58,9 +62,65 @@ tresult PLUGIN_API TemplateController3::initialize(FUnknown* context)
     return kResultOk;
 }
 
+tresult PLUGIN_API TemplateController3::terminate()
+{
+    openEditors.clear();
+    variationParams.clear();
+    return KVTPresetSystemController3::terminate();
+}
+
+void TemplateController3::initPresets()
+{
+    if (bank)
+        Korventon::writeFactoryBank(bank->presets);
+}
+
 KVT::VariationModeParameter* TemplateController3::modeParameter()
 {
     return FCast<KVT::VariationModeParameter>(getParameterObject(Korventon::kLinkModeId));
+}
+
+IPlugView* PLUGIN_API TemplateController3::createView(FIDString name)
+{
+    if (name && std::strcmp(name, ViewType::kEditor) == 0)
+        return new KVTTemplate3Editor(this);
+    return nullptr;
+}
+
+void TemplateController3::editorAttached(EditorView* view)
+{
+    if (auto* editor = FCast<KVTTemplate3Editor>(view))
+        openEditors.add(editor);
+}
+
+void TemplateController3::editorRemoved(EditorView* view)
+{
+    if (auto* editor = FCast<KVTTemplate3Editor>(view))
+        openEditors.remove(editor);
+}
+
+void TemplateController3::editorDestroyed(EditorView*) {}
+
+tresult PLUGIN_API TemplateController3::setComponentState(IBStream*)
+{
+    return kResultOk;
+}
+
+tresult PLUGIN_API TemplateController3::getUnitByBus(MediaType, BusDirection, int32, int32,
+                                                     UnitID& unitId)
+{
+    unitId = kRootUnitId;
+    return kResultOk;
+}
+
+tresult TemplateController3::getProgramData(ProgramListID, int32, IBStream*)
+{
+    return kResultOk;
+}
+
+tresult TemplateController3::setProgramData(ProgramListID, int32, IBStream*)
+{
+    return kResultOk;
 }
 
 void TemplateController3::getParameterHint(int32 tag, char* text)

@@ -3,6 +3,7 @@
 #include "public.sdk/source/vst/vstparameters.h"
 
 #include "parameter_text.h"
+#include "threading/relaxed_atomic.h"
 
 namespace KVT {
 
@@ -92,7 +93,8 @@ protected:
     bool conversionEnabled = false;
     bool valueChangedSinceConversion = true;
     bool isReversedSteps = false;
-    double tempo = 120.0;
+    // Set by the tempo the processor reports on the audio thread.
+    Korventon::RelaxedAtomic<double> tempo{120.0};
     VariationParameter* partner = nullptr;
     // (deviation, base) as the last base/deviation-to-left/right conversion found them.
     double rememberedBD[2] = {0.0, 0.0};

@@ -1,0 +1,23 @@
+#include "midi_dummy_parameter.h"
+
+#include "param_tags.h"
+#include "params/parameter_text.h"
+
+namespace Steinberg {
+namespace Vst {
+
+MidiDummyParameter::MidiDummyParameter(int32 controllerNumber)
+    : Parameter(u"", Korventon::kFirstMidiCCParamId + static_cast<ParamID>(controllerNumber),
+                nullptr, 1.0, 0, ParameterInfo::kCanAutomate, kRootUnitId, nullptr)
+{
+    KVT::printDisplayText(info.title, "CC#%d", controllerNumber);
+    setNormalized(0.5);
+}
+
+bool MidiDummyParameter::fromString(const TChar*, ParamValue&) const
+{
+    return false;
+}
+
+}  // namespace Vst
+}  // namespace Steinberg
