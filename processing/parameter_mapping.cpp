@@ -195,14 +195,14 @@ void TemplateProcessor::applyLever(float v)
     if (leftRightMode) {
         if (tempoSync) {
             settingsLeft.fastSpeed = float(noteSpeed(P[kFastLeftBaseId]));
-            settingsRight.fastSpeed = float(noteSpeed(P[kFastRightDevId]));
+            settingsRight.fastSpeed = float(noteSpeed(P[kFastRightDeviationId]));
             settingsLeft.slowSpeed = float(noteSpeed(P[kSlowLeftBaseId]));
-            settingsRight.slowSpeed = float(noteSpeed(P[kSlowRightDevId]));
+            settingsRight.slowSpeed = float(noteSpeed(P[kSlowRightDeviationId]));
         }
         sL = settingsLeft.slowSpeed * (1.0 - x) + settingsLeft.fastSpeed * x;
         sR = settingsRight.slowSpeed * (1.0 - x) + settingsRight.fastSpeed * x;
     } else {
-        const double dS = P[kSlowRightDevId], dF = P[kFastRightDevId];
+        const double dS = P[kSlowRightDeviationId], dF = P[kFastRightDeviationId];
         const double slow = tempoSync ? noteSpeed(P[kSlowLeftBaseId]) : speedOf(P[kSlowLeftBaseId]);
         const double fast = tempoSync ? noteSpeed(P[kFastLeftBaseId]) : speedOf(P[kFastLeftBaseId]);
         const double base = (1.0 - x) * slow + x * fast;
@@ -216,8 +216,8 @@ void TemplateProcessor::applyLever(float v)
 
     // 3. No lock while the random modulation differs between the channels at
     // the lever's end, nor while a scanner stands.
-    double c = ((P[kSlowRndDiffId] <= 1e-5f || P[kSlowRndDepthId] <= 1e-4f || x >= 1.0) &&
-                (P[kFastRndDiffId] <= 1e-5f || x <= 0.0 || P[kFastRndDepthId] <= 1e-4f))
+    double c = ((P[kSlowRandomDifferenceId] <= 1e-5f || P[kSlowRandomDepthId] <= 1e-4f || x >= 1.0) &&
+                (P[kFastRandomDifferenceId] <= 1e-5f || x <= 0.0 || P[kFastRandomDepthId] <= 1e-4f))
                    ? 1.0
                    : 0.0;
     if (sL < 0.001 || sR < 0.001) c = 0.0;
@@ -374,7 +374,7 @@ void TemplateProcessor::setParameterKVT(long id, float v)
         settingsLeft.chorusMix = settingsRight.chorusMix = v;
         setupDirty = 1;
         break;
-    case kModeId: {
+    case kVibratoModeId: {
         const int m = roundToInt(5.0 * v);
         const bool changed = m != settingsLeft.mode;
         settingsLeft.mode = settingsRight.mode = m;
@@ -405,7 +405,7 @@ void TemplateProcessor::setParameterKVT(long id, float v)
         deriveInputGain();
         break;
     }
-    case kLowPassId: {
+    case kVibratoLpfId: {
         const double f = 100.0 * std::pow(200.0, double(v));
         settingsLeft.lpfFreq = settingsRight.lpfFreq = float(f);
         settingsLeft.lpfDoubleFreq = settingsRight.lpfDoubleFreq = float(2.0 * f);
@@ -424,17 +424,17 @@ void TemplateProcessor::setParameterKVT(long id, float v)
         setParameterKVT(kLeverId, P[kLeverId]);
         speedDirty = 1;
         break;
-    case kFastRightDevId:
-    case kSlowRightDevId:
+    case kFastRightDeviationId:
+    case kSlowRightDeviationId:
         setParameterKVT(id - 1, P[id - 1]);
         speedDirty = 1;
         break;
-    case kFastRndDepthId:
+    case kFastRandomDepthId:
         settingsLeft.fastRndDepth = settingsRight.fastRndDepth = v;
         setParameterKVT(kLeverId, P[kLeverId]);
         speedDirty = 1;
         break;
-    case kFastRndDiffId:
+    case kFastRandomDifferenceId:
         stateLeft->rndDiffFast = 0.0;
         stateRight->rndDiffFast = v;
         setParameterKVT(kLeverId, P[kLeverId]);
@@ -449,16 +449,16 @@ void TemplateProcessor::setParameterKVT(long id, float v)
     case kDecelLeftBaseId:
         applyTimePair(int(id));
         break;
-    case kAccelRightDevId:
-    case kDecelRightDevId:
+    case kAccelRightDeviationId:
+    case kDecelRightDeviationId:
         setParameterKVT(id - 1, P[id - 1]);
         break;
-    case kSlowRndDepthId:
+    case kSlowRandomDepthId:
         settingsLeft.slowRndDepth = settingsRight.slowRndDepth = v;
         setParameterKVT(kLeverId, P[kLeverId]);
         speedDirty = 1;
         break;
-    case kSlowRndDiffId:
+    case kSlowRandomDifferenceId:
         stateLeft->rndDiffSlow = 0.0;
         stateRight->rndDiffSlow = 1.5 * v;
         setParameterKVT(kLeverId, P[kLeverId]);

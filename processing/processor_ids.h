@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Korventon {
 
-// The part of the id space the audio processor knows.
+// The part of the id space the audio processor knows; the controller's
+// table of ids and tags builds on it.
 constexpr int kNumProcessorParams = 315;  // ids 0..314 travel to the processor
 constexpr int kProcessorParamSlots = 316;  // ids 0..315 are stored
 constexpr int kNumUserParams = 44;
@@ -22,8 +25,8 @@ constexpr int kStatorWeightsLeftOutParamId = 271;
 constexpr int kStatorWeightsRightOutParamId = 287;
 constexpr int kTempoOutParamId = 312;
 
-// The user parameters the processor acts on.
-enum ProcessorParamId {
+// The user parameters by name.
+enum UserParamId : uint32_t {
     kBypassId = 0,
     kSyncId = 1,
     kLinkModeId = 2,
@@ -31,28 +34,29 @@ enum ProcessorParamId {
     kTremoloId = 5,
     kHiEqId = 6,
     kChorusMixId = 7,
-    kModeId = 8,
+    kVibratoModeId = 8,
     kLeverId = 9,
+    kSpeedButtonId = 10,
     kStopId = 11,
     kInGainId = 12,
     kInWidthId = 13,
     kDriveId = 14,
-    kLowPassId = 16,
+    kVibratoLpfId = 16,
     kOutWidthId = 17,
     kOutGainId = 18,
     kFastLeftBaseId = 20,
-    kFastRightDevId = 21,
-    kFastRndDepthId = 22,
-    kFastRndDiffId = 23,
+    kFastRightDeviationId = 21,
+    kFastRandomDepthId = 22,
+    kFastRandomDifferenceId = 23,
     kFastSpreadId = 25,
     kAccelLeftBaseId = 26,
-    kAccelRightDevId = 27,
+    kAccelRightDeviationId = 27,
     kDecelLeftBaseId = 28,
-    kDecelRightDevId = 29,
+    kDecelRightDeviationId = 29,
     kSlowLeftBaseId = 30,
-    kSlowRightDevId = 31,
-    kSlowRndDepthId = 32,
-    kSlowRndDiffId = 33,
+    kSlowRightDeviationId = 31,
+    kSlowRandomDepthId = 32,
+    kSlowRandomDifferenceId = 33,
     kSlowSpreadId = 35,
     kLeverModeId = 36,
     kSpeedModeId = 37,

@@ -49,7 +49,7 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
     for (int block = 0; block < 4000; ++block) {
         // The changes a host and the controller send between blocks.
         p.setParameterKVT(block % 44, float(block % 7) / 6.0f);
-        p.setParameterKVT(kModeId, float(block % 6) / 5.0f);
+        p.setParameterKVT(kVibratoModeId, float(block % 6) / 5.0f);
         p.setParameterKVT(kQualityId, float(block % 3) / 2.0f);
         p.setParameterKVT(kBypassId, block % 97 == 0 ? 1.0f : 0.0f);
         context.tempo = 100.0 + block % 50;

@@ -44,7 +44,7 @@ TEST(Mapping, BypassRaisesARestartOnlyWhenItChanges)
 TEST(Mapping, SwitchPositionsRoundAsTheControlsShow)
 {
     Started s;
-    s.p.setParameterKVT(kModeId, 0.5f);
+    s.p.setParameterKVT(kVibratoModeId, 0.5f);
     EXPECT_EQ(s.p.settingsLeft.mode, 3);
     EXPECT_EQ(s.p.settingsRight.mode, 3);
     s.p.setParameterKVT(kQualityId, 0.25f);
@@ -96,7 +96,7 @@ TEST(Mapping, StopSurvivesEveryReapplicationOfTheThreePositionLever)
 
 TEST(Mapping, EqualFastSpeedsLockAtTheFastEnd)
 {
-    Started s({{kLinkModeId, 0.0f}, {kFastLeftBaseId, 0.6f}, {kFastRightDevId, 0.6f}, {kLeverId, 1.0f}});
+    Started s({{kLinkModeId, 0.0f}, {kFastLeftBaseId, 0.6f}, {kFastRightDeviationId, 0.6f}, {kLeverId, 1.0f}});
     EXPECT_EQ(s.p.lockAtFast, 1);
     const double w = 1.0 - std::exp(-1.0 / (s.p.lockTime * s.p.internalSampleRate));
     EXPECT_NEAR(s.p.lockStrength, w, 1e-12);
@@ -107,7 +107,7 @@ TEST(Mapping, EqualFastSpeedsLockAtTheFastEnd)
 
 TEST(Mapping, DifferingSlowRandomnessForbidsTheSlowLock)
 {
-    Started s({{kSlowRndDiffId, 1.0f}, {kSlowRndDepthId, 0.5f}, {kLeverId, 0.0f}});
+    Started s({{kSlowRandomDifferenceId, 1.0f}, {kSlowRandomDepthId, 0.5f}, {kLeverId, 0.0f}});
     EXPECT_DOUBLE_EQ(s.p.stateRight->rndDiffSlow, 1.5);
     EXPECT_EQ(s.p.stateLeft->rndDiffSlow, 0.0);
     EXPECT_EQ(s.p.lockStrength, 0.0);
@@ -126,8 +126,8 @@ TEST(Mapping, RandomModulationStaysStableAtEverySyncedSpeed)
     // smoother's formula would put its pole above 1.
     for (int step = 0; step < 12; ++step) {
         Started s({{kSyncId, 1.0f}, {kLinkModeId, 0.0f}, {kLeverId, 1.0f},
-                   {kFastRndDepthId, 1.0f}, {kFastLeftBaseId, 1.0f - step / 31.0f},
-                   {kFastRightDevId, 1.0f - step / 31.0f}});
+                   {kFastRandomDepthId, 1.0f}, {kFastLeftBaseId, 1.0f - step / 31.0f},
+                   {kFastRightDeviationId, 1.0f - step / 31.0f}});
         ASSERT_LE(s.p.stateLeft->rndSmoothTarget, 1.0) << step;
         const auto in = sine(440, kRate, int(kRate) * 2);
         const Stereo out = render(s.p, in, in);

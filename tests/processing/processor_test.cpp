@@ -91,7 +91,7 @@ TEST(Processor, EmptyBlocksAndBlocksBeforeTheFirstStartAreHarmless)
     EXPECT_EQ(fresh.blockProcessed, 1);
 
     Started s;
-    s.p.setParameterKVT(kModeId, 1.0f);
+    s.p.setParameterKVT(kVibratoModeId, 1.0f);
     ASSERT_EQ(s.p.setupDirty, 1);
     s.p.blockProcessed = 0;
     s.p.processReplacingKVT(i2, o2, 0);  // a 0-frame block still updates
@@ -156,7 +156,7 @@ TEST(Sound, VibratoDepthGrowsFromV1ToV3)
 {
     double spread[3];
     for (int depth = 0; depth < 3; ++depth) {
-        Started s(kRate, {{kModeId, float(2 * depth) / 5.0f}, {kLeverId, 1.0f}});
+        Started s(kRate, {{kVibratoModeId, float(2 * depth) / 5.0f}, {kLeverId, 1.0f}});
         const int n = int(kRate) * 2;
         const auto in = sine(1000, kRate, n);
         const Stereo out = render(s.p, in, in);
@@ -170,7 +170,7 @@ TEST(Sound, VibratoDepthGrowsFromV1ToV3)
 TEST(Sound, ChorusMixSetsTheDryAndWetShares)
 {
     auto modulated = [](float mix) {
-        Started s(kRate, {{kModeId, 0.2f}, {kChorusMixId, mix}, {kLeverId, 1.0f}});
+        Started s(kRate, {{kVibratoModeId, 0.2f}, {kChorusMixId, mix}, {kLeverId, 1.0f}});
         const int n = 1 << 15;
         const auto in = sine(1000, kRate, n);
         return aperiodicShare(render(s.p, in, in).left, n / 2, 48);
@@ -184,7 +184,7 @@ TEST(Sound, ChorusMixSetsTheDryAndWetShares)
 
 TEST(Sound, AModeChangeCrossFadesWithoutAStep)
 {
-    Started s(kRate, {{kModeId, 0.0f}, {kStopId, 1.0f}});
+    Started s(kRate, {{kVibratoModeId, 0.0f}, {kStopId, 1.0f}});
     const int n = 1 << 14;
     const auto in = sine(100, kRate, n);
     std::vector<float> l = in, r = in;
@@ -194,7 +194,7 @@ TEST(Sound, AModeChangeCrossFadesWithoutAStep)
         return m;
     };
     for (int pos = 0; pos < n; pos += 256) {
-        if (pos == n / 2) s.p.setParameterKVT(kModeId, 0.8f);  // V1 to V3
+        if (pos == n / 2) s.p.setParameterKVT(kVibratoModeId, 0.8f);  // V1 to V3
         float* io[2] = {l.data() + pos, r.data() + pos};
         s.p.processReplacingKVT(io, io, 256);
     }
@@ -242,7 +242,7 @@ TEST(Reported, StatorWeightsOfAStoppedScannerSitOnPlateZero)
 
 TEST(Reported, CalibrationEchoesReproduceTheSettingsWithoutANewSetup)
 {
-    Started s(kRate, {{kTremoloId, 0.7f}, {kHiEqId, 0.9f}, {kDriveId, 0.3f}, {kModeId, 0.0f}});
+    Started s(kRate, {{kTremoloId, 0.7f}, {kHiEqId, 0.9f}, {kDriveId, 0.3f}, {kVibratoModeId, 0.0f}});
     const auto in = sine(440, kRate, 512);
     render(s.p, in, in);
     const vibrato_settings before = s.p.settingsLeft;
@@ -280,7 +280,7 @@ TEST(Random, AFixedSeedMakesRendersRepeatable)
     auto renderWith = [](uint32_t seed) {
         TemplateProcessor p;
         p.setFixedRandomSeed(seed);
-        setAll(p, {{kFastRndDepthId, 1.0f}, {kSlowRndDepthId, 1.0f}, {kLeverId, 1.0f}});
+        setAll(p, {{kFastRandomDepthId, 1.0f}, {kSlowRandomDepthId, 1.0f}, {kLeverId, 1.0f}});
         p.resumeKVT(kRate);
         const auto in = sine(700, kRate, 16384);
         return render(p, in, in).left;

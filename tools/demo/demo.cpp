@@ -68,7 +68,7 @@ int main(int argc, char** argv)
 
     for (int mode = 0; mode < 6; ++mode) {
         Korventon::TemplateProcessor processor;
-        processor.setParameterKVT(Korventon::kModeId, mode / 5.0f);
+        processor.setParameterKVT(Korventon::kVibratoModeId, mode / 5.0f);
         processor.setParameterKVT(Korventon::kLeverId, 0.0f);
         processor.resumeKVT(kRate);
 
