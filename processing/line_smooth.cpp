@@ -14,7 +14,7 @@ namespace {
 template <int N>
 KVT_INLINE void smooth_lines(vibrato_state* const* s, const double* in, double* out)
 {
-    double x[N], u[N], depth[N], z[N], c[N], k[N], a[N];
+    double x[N], u[N], c[N], alpha[N], beta[N], a[N];
     for (int ch = 0; ch < N; ++ch) {
         vibrato_state* st = s[ch];
         line_crossfade(st);
@@ -25,33 +25,29 @@ KVT_INLINE void smooth_lines(vibrato_state* const* s, const double* in, double* 
 
         u[ch] = line_position(st);
         const double t = smooth_triangle(u[ch]);
-        depth[ch] = smooth_depth(st->modeWeight, t);
-        const double r = smooth_delay_read(st->historyRing, written, depth[ch] * st->smoothDelayScale);
+        const double depth = smooth_depth(st->modeWeight, t);
+        const double r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
 
         // Position-dependent saturation.
         const double w0 = st->modeWeight[0], w1 = st->modeWeight[1], w2 = st->modeWeight[2];
         const double G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
-        z[ch] = FASTTANH(st->drive * G * r) * st->invDrive / G;
+        a[ch] = FASTTANH(st->drive * G * r) * st->invDrive / G;
 
         // The stages' coefficient and gain between the two sections around
         // the depth.
-        const int j = truncToInt(depth[ch]);
+        const int j = truncToInt(depth);
         int lo = j, hi = j + 1;
         if (j < 0) lo = hi = 0;
         if (j >= kSmoothSections - 1) lo = hi = kSmoothSections - 1;
-        const double phi = depth[ch] - j;
+        const double phi = depth - j;
         c[ch] = st->smoothCoef[lo] * (1.0 - phi) + st->smoothCoef[hi] * phi;
-        k[ch] = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
-        a[ch] = z[ch];
+        const double k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
+        smooth_stage_constants(c[ch], k, &alpha[ch], &beta[ch]);
     }
-    // Five shelving one-pole stages.
-    for (int n = 1; n <= kSmoothStageCount; ++n) {
-        for (int ch = 0; ch < N; ++ch) {
-            double& stage = s[ch]->smoothStages[n];
-            stage = flush((stage - a[ch]) * c[ch] + a[ch]);
-            a[ch] = a[ch] * k[ch] + stage * (1.0 - k[ch]);
-        }
-    }
+    // Five shelving one-pole stages, both channels' stage n side by side.
+    for (int n = 1; n <= kSmoothStageCount; ++n)
+        for (int ch = 0; ch < N; ++ch)
+            a[ch] = smooth_stage(&s[ch]->smoothStages[n], a[ch], c[ch], alpha[ch], beta[ch]);
     for (int ch = 0; ch < N; ++ch) out[ch] = smooth_finish(s[ch], u[ch], a[ch], x[ch]);
 }
 

@@ -56,6 +56,23 @@ KVT_INLINE double smooth_delay_read(const double* ring, int written, double dela
                   (3.0 * g3 - 5.0 * g2 + 2.0) * smooth_ring(ring, i));
 }
 
+// One shelving stage of the SMOOTH line: the one-pole s := (s - a) c + a,
+// then the output a k + s (1 - k). That output equals alpha a + beta (old s)
+// with the constants below, so that the chain of five stages waits for one
+// multiply-add per stage; the stored state keeps the one-pole form.
+KVT_INLINE void smooth_stage_constants(double c, double k, double* alpha, double* beta)
+{
+    *alpha = k + (1.0 - k) * (1.0 - c);
+    *beta = (1.0 - k) * c;
+}
+
+KVT_INLINE double smooth_stage(double* stage, double a, double c, double alpha, double beta)
+{
+    const double out = alpha * a + beta * *stage;
+    *stage = flush((*stage - a) * c + a);
+    return out;
+}
+
 // The amplitude (tremolo) curve of the current depth blend: full level in the
 // middle of the sweep, the tremolo factors towards its ends.
 KVT_INLINE void smooth_amplitude_table(const vibrato_state* s, double A[kSmoothAmplitudePoints])

@@ -315,6 +315,29 @@ TEST(Smooth, DelayReadWrapsAroundTheRing)
     }
 }
 
+TEST(Smooth, StagesGiveTheOnePoleShelfOutputs)
+{
+    const struct {
+        double c, k;
+    } cases[] = {{0.26, 1.0}, {0.35, 0.5}, {0.4, 0.1778279410038923}, {0.9, 0.01}};
+    for (const auto& cs : cases) {
+        double stages[5] = {0.3, -0.2, 0.05, 0.7, -0.6}, direct[5];
+        std::copy(stages, stages + 5, direct);
+        double alpha, beta;
+        smooth_stage_constants(cs.c, cs.k, &alpha, &beta);
+        for (int sample = 0; sample < 50; ++sample) {
+            double a = std::sin(0.7 * sample), d = a;
+            for (int n = 0; n < 5; ++n) {
+                a = smooth_stage(&stages[n], a, cs.c, alpha, beta);
+                direct[n] = (direct[n] - d) * cs.c + d;
+                d = d * cs.k + direct[n] * (1.0 - cs.k);
+                ASSERT_NEAR(stages[n], direct[n], 1e-14) << cs.c;
+            }
+            ASSERT_NEAR(a, d, 1e-14) << cs.c << " " << sample;
+        }
+    }
+}
+
 TEST(Smooth, AmplitudeCurveWrapsAroundItsSixteenPoints)
 {
     double A[kSmoothAmplitudePoints];
