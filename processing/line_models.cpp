@@ -6,9 +6,11 @@ LineModel lineModelForConfiguration(int configuration)
 {
     switch (configuration) {
     case 0:
-    case 1:  // High Resolution and SMOOTH run the B3 line until their models exist
-    case 2:
         return vibrato_process_mono;
+    case 1:
+        return vibrato_process_mono_smooth;
+    case 2:
+        return vibrato_process_mono_soft_new;
     default:
         return nullptr;
     }
@@ -16,7 +18,10 @@ LineModel lineModelForConfiguration(int configuration)
 
 PairedLineModel pairedLineModelFor(LineModel model)
 {
-    return model == vibrato_process_mono ? vibrato_process_pair_b3 : nullptr;
+    if (model == vibrato_process_mono) return vibrato_process_pair_b3;
+    if (model == vibrato_process_mono_smooth) return vibrato_process_pair_hires;
+    if (model == vibrato_process_mono_soft_new) return vibrato_process_pair_smooth;
+    return nullptr;
 }
 
 }  // namespace Korventon

@@ -12,7 +12,24 @@ LineModel lineModelForConfiguration(int configuration);
 // pass, with the same result as two calls of the model; nullptr if it has none.
 PairedLineModel pairedLineModelFor(LineModel model);
 
+// High Resolution: the B3 line's cells scanned over 48 positions.
+void vibrato_process_mono_smooth(vibrato_state* state, const double* in, double* out);
+// SMOOTH: a modulated delay read from the history ring instead of the cells.
+void vibrato_process_mono_soft_new(vibrato_state* state, const double* in, double* out);
+
 void vibrato_process_pair_b3(vibrato_state* left, vibrato_state* right, const double* in,
                              double* out);
+void vibrato_process_pair_hires(vibrato_state* left, vibrato_state* right, const double* in,
+                                double* out);
+void vibrato_process_pair_smooth(vibrato_state* left, vibrato_state* right, const double* in,
+                                 double* out);
+
+// Spare models that no configuration selects: SMOOTH with an all-pass chain
+// in place of the delay, and High Resolution with an S-shaped blend between
+// neighbouring positions.
+void vibrato_process_mono_soft_new_apf(vibrato_state* state, const double* in, double* out);
+void vibrato_process_mono_soft_old(vibrato_state* state, const double* in, double* out);
+// The all-pass model's cell coefficients at a depth (0..18), one per section.
+void apf_cell_coefficients(double depth, double coefs[kSmoothSections]);
 
 }  // namespace Korventon

@@ -28,6 +28,35 @@ const double kTremoloBases[kTremoloSlots] = {
     0.041666666666625,   0.0208333333333125,
 };
 
+// The SMOOTH line's sections: cutoff (Hz) and gain of its five shelving
+// stages at each unit of modulation depth.
+struct SmoothSection {
+    double cutoff;
+    double gain;
+};
+
+const SmoothSection kSmoothSectionTable[kSmoothSections] = {
+    {20259, 1.0},
+    {20259, 0.8989799381034803},
+    {20090, 0.8044517485521323},
+    {20090, 0.7169683755804199},
+    {19100, 0.6389987373482768},
+    {18765, 0.5695082241279306},
+    {18270, 0.5075747390289016},
+    {17820, 0.4500388435263085},
+    {17290, 0.4010975414894484},
+    {16700, 0.35747856013560975},
+    {16400, 0.31117163371060175},
+    {16100, 0.26607250597988097},
+    {15890, 0.22130947096056375},
+    {15460, 0.19164610627353862},
+    {15160, 0.14876473740795018},
+    {14950, 0.11481536214968827},
+    {14670, 0.08035261221856173},
+    {14470, 0.01698243652461744},
+    {14100, 0.001},
+};
+
 bool isVibratoMode(int mode) { return mode == 0 || mode == 2 || mode == 4; }
 bool isChorusMode(int mode) { return mode == 1 || mode == 3 || mode == 5; }
 
@@ -222,6 +251,14 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
     state->crossfadeCoef = 1.0 - std::exp(-1.0 / (0.05 * rate));
     state->outputOnePoleCoef = 1.0 - std::exp(-kTwoPi * s.lpfDoubleFreq / rate);
     state->inputOnePoleCoef = 1.0 - std::exp(-kTwoPi * s.lpfFreq / rate);
+
+    // Converted here so that the SMOOTH line evaluates no exponential per sample.
+    if (s.configuration == 2) {
+        for (int i = 0; i < kSmoothSections; ++i) {
+            state->smoothCoef[i] = std::exp(-kTwoPi * kSmoothSectionTable[i].cutoff / rate);
+            state->smoothGain[i] = std::pow(kSmoothSectionTable[i].gain, 0.25);
+        }
+    }
 
     // A drive of 0 or below would make the cells divide by zero.
     const double drive = v.drive > 0.01 ? v.drive : 0.01;

@@ -41,10 +41,12 @@ void BM_Processor(benchmark::State& state)
     state.counters["x_realtime"] = benchmark::Counter(frames / rate, benchmark::Counter::kIsRate);
 }
 
+// Each line model (0 B3, 1 High Resolution, 2 SMOOTH) at each rate and block size.
 void Rates(benchmark::internal::Benchmark* b)
 {
     for (int rate : {44100, 48000, 96000, 192000})
-        for (int block : {1, 32, 512}) b->Args({rate, block, 0});
+        for (int block : {1, 32, 512})
+            for (int quality : {0, 1, 2}) b->Args({rate, block, quality});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The audio path allocates nothing: every global allocation is counted while
 // thousands of blocks run with parameter changes in between.
+#include "line_models.h"
 #include "template_processor.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
@@ -45,6 +46,11 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
     Steinberg::Vst::ProcessContext context{};
     context.state = Steinberg::Vst::ProcessContext::kTempoValid;
 
+    // Each line model must have run for the count to cover it.
+    const LineModel models[3] = {vibrato_process_mono, vibrato_process_mono_smooth,
+                                 vibrato_process_mono_soft_new};
+    bool ran[3] = {false, false, false};
+
     const long before = allocations.load();
     for (int block = 0; block < 4000; ++block) {
         // The changes a host and the controller send between blocks.
@@ -64,6 +70,8 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
         }
         p.finalizeParamChangeKVT();
         p.blockProcessed = 0;
+        for (int m = 0; m < 3; ++m) ran[m] = ran[m] || p.stateLeft->lineFunction == models[m];
     }
     EXPECT_EQ(allocations.load() - before, 0);
+    for (int m = 0; m < 3; ++m) EXPECT_TRUE(ran[m]) << m;
 }
