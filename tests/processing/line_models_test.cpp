@@ -130,7 +130,7 @@ TEST(LineModels, QualitySelectsEachModelAndItsPairedForm)
         {kHiRes, vibrato_process_mono_smooth, vibrato_process_pair_hires},
         {kSmooth, vibrato_process_mono_soft_new, vibrato_process_pair_smooth},
     };
-    Started s(kRate, {{kModeId, 0.0f}});
+    Started s(kRate, {{kVibratoModeId, 0.0f}});
     for (const auto& c : cases) {
         s.p.setParameterKVT(kQualityId, c.quality);
         applySettings(s.p);
@@ -144,7 +144,7 @@ TEST(LineModels, QualitySelectsEachModelAndItsPairedForm)
 TEST(LineModels, PairedFormsMatchTwoSingleChannelCalls)
 {
     for (float quality : {kB3, kHiRes, kSmooth}) {
-        Started s(kRate, {{kQualityId, quality}, {kModeId, 0.8f}, {kLeverId, 1.0f},
+        Started s(kRate, {{kQualityId, quality}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f},
                           {kSlowSpreadId, 0.8f}, {kTremoloId, 0.9f}});
         render(s.p, sine(300, kRate, 4096), sine(520, kRate, 4096));
         const Snapshot start(s.p);
@@ -181,7 +181,7 @@ TEST(LineModels, EveryModelRendersAtEveryRateBand)
             const auto in = sine(rate / period, rate, n);
             const double inEnergy = energy(in.data() + n / 2, n / 2);
 
-            Started running(rate, {{kQualityId, quality}, {kModeId, 0.8f}, {kLeverId, 1.0f}});
+            Started running(rate, {{kQualityId, quality}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f}});
             const Stereo out = render(running.p, in, in);
             ASSERT_TRUE(allFinite(out.left) && allFinite(out.right)) << quality << " " << rate;
             EXPECT_GT(energy(out.left.data() + n / 2, n / 2), 0.2 * inEnergy) << quality << " " << rate;
@@ -189,7 +189,7 @@ TEST(LineModels, EveryModelRendersAtEveryRateBand)
             EXPECT_GT(aperiodicShare(out.left, n / 2, period), 1e-4) << quality << " " << rate;
 
             // A stopped scanner leaves a time-invariant chain, whatever the model.
-            Started stopped(rate, {{kQualityId, quality}, {kModeId, 0.8f}, {kStopId, 1.0f}});
+            Started stopped(rate, {{kQualityId, quality}, {kVibratoModeId, 0.8f}, {kStopId, 1.0f}});
             const Stereo still = render(stopped.p, in, in);
             EXPECT_LT(aperiodicShare(still.right, n / 2, period), 1e-10) << quality << " " << rate;
         }
@@ -202,7 +202,7 @@ TEST(LineModels, VibratoDepthGrowsFromV1ToV3AndTheModelsAgree)
     const float qualities[3] = {kB3, kHiRes, kSmooth};
     for (int q = 0; q < 3; ++q) {
         for (int depth = 0; depth < 3; ++depth) {
-            Started s(kRate, {{kQualityId, qualities[q]}, {kModeId, float(2 * depth) / 5.0f},
+            Started s(kRate, {{kQualityId, qualities[q]}, {kVibratoModeId, float(2 * depth) / 5.0f},
                               {kLeverId, 1.0f}});
             const int n = int(kRate) * 2;
             const auto in = sine(1000, kRate, n);
@@ -271,7 +271,7 @@ TEST(HiRes, TremoloFadesOutAlongTheFirstEighteenPositions)
 
 TEST(HiRes, SwitchingWithB3KeepsTheCellsAndMakesNoClick)
 {
-    Started s(kRate, {{kQualityId, kB3}, {kModeId, 0.8f}, {kLeverId, 1.0f}});
+    Started s(kRate, {{kQualityId, kB3}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f}});
     const int n = 1 << 15, block = 256;
     const auto in = sine(100, kRate, n);
     std::vector<float> l = in, r = in;
@@ -411,7 +411,7 @@ TEST(Smooth, SetupConvertsTheSectionTableAndWidensTheOutputLowPass)
 
 TEST(SpareVariants, SCurveBlendMeetsTheLinearOneAtWholeAndHalfPositions)
 {
-    Started s(kRate, {{kQualityId, kHiRes}, {kModeId, 0.8f}, {kStopId, 1.0f}});
+    Started s(kRate, {{kQualityId, kHiRes}, {kVibratoModeId, 0.8f}, {kStopId, 1.0f}});
     render(s.p, sine(300, kRate, 4096), sine(300, kRate, 4096));
     vibrato_state* L = s.p.stateLeft;
     L->spread = L->spreadTarget = 0.0;
@@ -462,7 +462,7 @@ TEST(SpareVariants, TheyRunOnTheirMainPathsWithoutDisturbingSmooth)
 {
     for (LineModel variant : {vibrato_process_mono_soft_new_apf, vibrato_process_mono_soft_old}) {
         for (bool stop : {false, true}) {
-            Started s(kRate, {{kQualityId, kSmooth}, {kModeId, 0.8f}, {kLeverId, 1.0f},
+            Started s(kRate, {{kQualityId, kSmooth}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f},
                               {kStopId, stop ? 1.0f : 0.0f}});
             const int n = 1 << 15;
             const auto in = sine(1000, kRate, n);
