@@ -1,0 +1,173 @@
+// The effect face of the plug-in object: identity, parameters and their
+// texts, properties, pins, arrangements and capabilities.
+#include "recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace plugin_test;
+
+TEST(Shell, IdentityAndFixedNumbers)
+{
+    Plugin p;
+    const AEffect* record = p.effect->getAeffect();
+    EXPECT_EQ(record->uniqueID, 0x4B4C6D76);
+    EXPECT_EQ(record->numPrograms, 1);
+    EXPECT_EQ(record->numParams, 44);
+    EXPECT_EQ(record->numInputs, 2);
+    EXPECT_EQ(record->numOutputs, 2);
+    // Replacing and double processing, chunks, no sound in stop; no editor yet.
+    EXPECT_EQ(record->flags, 0x1230);
+    char text[64] = {};
+    EXPECT_TRUE(p.effect->getEffectName(text));
+    EXPECT_STREQ(text, "KVT Lumivar");
+    EXPECT_TRUE(p.effect->getProductString(text));
+    EXPECT_STREQ(text, "KVT Lumivar");
+    EXPECT_TRUE(p.effect->getVendorString(text));
+    EXPECT_STRNE(text, "");
+    EXPECT_EQ(p.effect->getVendorVersion(), 1000);
+    EXPECT_EQ(p.effect->getPlugCategory(), kPlugCategEffect);
+}
+
+TEST(Shell, CapabilitiesAnswerYesToAllButTimeInfo)
+{
+    Plugin p;
+    struct Case {
+        const char* text;
+        VstInt32 answer;
+    } cases[] = {{"receiveVstTimeInfo", 0}, {"receiveVstEvents", 1}, {"receiveVstMidiEvent", 1},
+                 {"bypass", 1},             {"2in2out", 1},          {"1in1out", 1},
+                 {"offline", 1},            {"plugAsChannelInsert", 1}};
+    for (const Case& c : cases) {
+        char text[64];
+        std::strcpy(text, c.text);
+        EXPECT_EQ(p.effect->canDo(text), c.answer) << c.text;
+    }
+    EXPECT_EQ(p.effect->canDo(nullptr), 0);
+}
+
+TEST(Shell, ParameterNamesAndDisplaysFitTheHostsBuffers)
+{
+    Plugin p;
+    char text[16];
+    for (VstInt32 i = 0; i < 44; ++i) {
+        std::memset(text, 'X', sizeof text);
+        p.effect->getParameterName(i, text);
+        EXPECT_LE(std::strlen(text), 7u) << i;
+        std::memset(text, 0, sizeof text);
+        p.effect->getParameterDisplay(i, text);
+        EXPECT_LE(std::strlen(text), 7u) << i;
+    }
+    p.effect->getParameterName(9, text);
+    EXPECT_STREQ(text, "Lever");
+    for (VstInt32 bad : {-1, 44, 400}) {
+        std::strcpy(text, "old");
+        p.effect->getParameterName(bad, text);
+        EXPECT_STREQ(text, "") << bad;
+        std::strcpy(text, "old");
+        p.effect->getParameterDisplay(bad, text);
+        EXPECT_STREQ(text, "") << bad;
+    }
+    p.effect->getParameterLabel(3, text);
+    EXPECT_STREQ(text, "  ");
+}
+
+TEST(Shell, ADisplayRequestShowsTheHostsValueLimitedToTheRange)
+{
+    Plugin p;
+    auto display = [&](float v) {
+        char text[16] = {'1', 'E', 'A', 'D'};
+        std::memcpy(text + 4, &v, sizeof v);
+        p.effect->getParameterDisplay(Korventon::kOutGainId, text);
+        return std::string(text);
+    };
+    auto current = [&](float v) {
+        p.effect->setParameter(Korventon::kOutGainId, v);
+        char text[16] = {};
+        p.effect->getParameterDisplay(Korventon::kOutGainId, text);
+        return std::string(text);
+    };
+    const std::string one = current(1.0f), zero = current(0.0f);
+    EXPECT_NE(one, zero);
+    EXPECT_EQ(display(1.5f), one);
+    EXPECT_EQ(display(-0.2f), zero);
+    EXPECT_EQ(display(std::nanf("")), zero);
+    EXPECT_EQ(display(1.0f), one);
+}
+
+TEST(Shell, ParameterPropertiesFollowTheirTable)
+{
+    Plugin p;
+    struct Case {
+        VstInt32 index;
+        VstInt32 flags;
+        float step, small, large;
+    } cases[] = {
+        {9, 4, 0.01f, 0.01f, 0.02f},
+        {11, 5, 0.5f, 0.5f, 0.5f},
+        {0, 5, 0.5f, 0.5f, 0.5f},
+        {4, 4, 0.5f, 0.5f, 0.5f},
+        {8, 4, 0.2f, 0.2f, 0.2f},
+        {20, 4, 1.0f / 35, 1.0f / 70, 1.0f / 35},
+    };
+    for (const Case& c : cases) {
+        VstParameterProperties props{};
+        ASSERT_TRUE(p.effect->getParameterProperties(c.index, &props)) << c.index;
+        EXPECT_EQ(props.flags, c.flags) << c.index;
+        EXPECT_FLOAT_EQ(props.stepFloat, c.step) << c.index;
+        EXPECT_FLOAT_EQ(props.smallStepFloat, c.small) << c.index;
+        EXPECT_FLOAT_EQ(props.largeStepFloat, c.large) << c.index;
+        EXPECT_LE(std::strlen(props.shortLabel), 7u);
+    }
+    VstParameterProperties props{};
+    EXPECT_FALSE(p.effect->getParameterProperties(44, &props));
+    EXPECT_FALSE(p.effect->getParameterProperties(3, nullptr));
+    EXPECT_TRUE(p.effect->canParameterBeAutomated(20));
+    EXPECT_FALSE(p.effect->canParameterBeAutomated(-1));
+}
+
+TEST(Shell, SpeakerArrangementsChooseMonoOrStereo)
+{
+    Plugin p;
+    VstSpeakerArrangement one{}, two{};
+    one.numChannels = 1;
+    two.numChannels = 2;
+    EXPECT_TRUE(p.effect->setSpeakerArrangement(&one, &one));
+    EXPECT_EQ(p.effect->stereoInput, 0);
+    EXPECT_EQ(p.effect->stereoOutput, 0);
+    EXPECT_TRUE(p.effect->setSpeakerArrangement(&one, &two));
+    EXPECT_EQ(p.effect->stereoInput, 0);
+    EXPECT_EQ(p.effect->stereoOutput, 1);
+    EXPECT_FALSE(p.effect->setSpeakerArrangement(&two, &one));
+    EXPECT_EQ(p.effect->stereoInput, 1);
+    EXPECT_EQ(p.effect->stereoOutput, 1);
+    EXPECT_TRUE(p.effect->setSpeakerArrangement(&two, &two));
+    EXPECT_FALSE(p.effect->setSpeakerArrangement(nullptr, nullptr));
+    EXPECT_EQ(p.effect->stereoOutput, 1);
+}
+
+TEST(Shell, PinsAndProgramNames)
+{
+    Plugin p;
+    VstPinProperties pin{};
+    ASSERT_TRUE(p.effect->getInputProperties(1, &pin));
+    EXPECT_STREQ(pin.label, "KVT Lumivar 2 In");
+    EXPECT_EQ(pin.flags, 3);
+    ASSERT_TRUE(p.effect->getOutputProperties(0, &pin));
+    EXPECT_STREQ(pin.label, "KVT Lumivar 1 Out");
+    EXPECT_FALSE(p.effect->getOutputProperties(2, &pin));
+    EXPECT_FALSE(p.effect->getInputProperties(0, nullptr));
+
+    char name[64];
+    EXPECT_TRUE(p.effect->getProgramNameIndexed(0, 35, name));
+    EXPECT_LE(std::strlen(name), 23u);
+    EXPECT_FALSE(p.effect->getProgramNameIndexed(0, 36, name));
+    EXPECT_FALSE(p.effect->getProgramNameIndexed(0, -1, name));
+    char longName[] = "A name of thirty characters!!";
+    p.effect->setProgramName(longName);
+    p.effect->getProgramName(name);
+    EXPECT_EQ(std::string(name), std::string(longName).substr(0, 23));
+    EXPECT_EQ(p.effect->getProgram(), 0);
+}
