@@ -3,7 +3,10 @@
 // The engine's per-sample functions are built twice, for the x86-64 baseline
 // and for processors with AVX2 and FMA, and the loader picks the one the
 // machine can run. The two may differ in the last bits of a result.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+// Sanitizer runtimes start after the loader resolves the clones, so the
+// sanitized builds keep one version.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define KVT_HOT_PATH __attribute__((target_clones("arch=x86-64-v3", "default")))
 #else
 #define KVT_HOT_PATH
