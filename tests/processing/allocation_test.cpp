@@ -2,34 +2,14 @@
 // thousands of blocks run with parameter changes in between.
 #include "template_processor.h"
 
+#include "allocation_counter.h"
+
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// These replacements are the allocator itself: they pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Korventon;
 
@@ -45,7 +25,7 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
     Steinberg::Vst::ProcessContext context{};
     context.state = Steinberg::Vst::ProcessContext::kTempoValid;
 
-    const long before = allocations.load();
+    const long before = Korventon::allocationCount();
     for (int block = 0; block < 4000; ++block) {
         // The changes a host and the controller send between blocks.
         p.setParameterKVT(block % 44, float(block % 7) / 6.0f);
@@ -65,5 +45,5 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
         p.finalizeParamChangeKVT();
         p.blockProcessed = 0;
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(Korventon::allocationCount() - before, 0);
 }
