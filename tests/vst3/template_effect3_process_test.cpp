@@ -59,11 +59,19 @@ struct ReferenceProcessor : Korventon::TemplateProcessor {
     }
 };
 
-// Output channel ch of a harness as doubles, whatever the sample size.
+std::vector<double> asDoubles(const std::vector<float>& samples)
+{
+    return std::vector<double>(samples.begin(), samples.end());
+}
+
+// A channel of a harness as doubles, whatever the sample size.
+std::vector<double> input(const ProcessHarness& host, int32 size, int32 ch)
+{
+    return size == kSample64 ? host.in64[size_t(ch)] : asDoubles(host.in32[size_t(ch)]);
+}
 std::vector<double> output(const ProcessHarness& host, int32 size, int32 ch)
 {
-    if (size == kSample64) return host.out64[size_t(ch)];
-    return std::vector<double>(host.out32[size_t(ch)].begin(), host.out32[size_t(ch)].end());
+    return size == kSample64 ? host.out64[size_t(ch)] : asDoubles(host.out32[size_t(ch)]);
 }
 
 struct BusCase {
@@ -94,7 +102,6 @@ TEST(Effect3Process, RendersWhatTheProcessorRendersInBothSampleSizesOnEveryBusLa
             host.context.state = ProcessContext::kTempoValid;
             host.context.tempo = 100.0;
 
-            const std::vector<double> dry = output(host, size, 0);
             bool wet = false;
             for (int block = 0; block < 8; ++block) {
                 // The lever moves to SLOW halfway through.
@@ -111,7 +118,7 @@ TEST(Effect3Process, RendersWhatTheProcessorRendersInBothSampleSizesOnEveryBusLa
                     ASSERT_EQ(output(host, size, ch), output(expected, size, ch))
                         << "block " << block << " channel " << ch;
                 }
-                wet |= output(host, size, 0) != dry;
+                wet |= output(host, size, 0) != input(host, size, 0);
             }
             EXPECT_TRUE(wet);
             EXPECT_EQ(effect->tempo, 100.0);
@@ -268,5 +275,18 @@ TEST(Effect3Process, BusesWithFewerChannelsThanArrangedAreReadAndWrittenAsMono)
                 }
             }
         }
+    }
+}
+
+TEST(Effect3Process, BeforeTheFirstActivationTheInputPassesUnchanged)
+{
+    IPtr<TemplateEffect3> effect = owned(new TemplateEffect3);
+    effect->initialize(nullptr);
+    ProcessHarness host(2, 2, kFrames);
+    host.fillInputs();
+    for (int32 size : {kSample32, kSample64}) {
+        host.fillOutputs(7.0);
+        ASSERT_EQ(host.run(*effect, size, kFrames), kResultOk);
+        for (int32 ch = 0; ch < 2; ++ch) EXPECT_EQ(output(host, size, ch), input(host, size, ch));
     }
 }
