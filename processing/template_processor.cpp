@@ -144,7 +144,23 @@ void TemplateProcessor::resumeKVT(double sampleRate)
     inWidth = inWidthTarget;
     outGain = outGainTarget;
     outWidth = outWidthTarget;
-    if (!(sampleRate >= 1.0) || !std::isfinite(sampleRate)) return;
+    if (!startAtRate(sampleRate)) return;
+    setParameterKVT(kLeverId, paramValues[kLeverId]);
+    setUpChannels();
+    vibrato_resume(stateLeft);
+    vibrato_resume(stateRight);
+}
+
+void TemplateProcessor::prepareKVT(double sampleRate)
+{
+    if (!startAtRate(sampleRate)) return;
+    for (int id = 0; id < kNumUserParams; ++id) setParameterKVT(id, paramValues[id]);
+    setUpChannels();
+}
+
+bool TemplateProcessor::startAtRate(double sampleRate)
+{
+    if (!(sampleRate >= 1.0) || !std::isfinite(sampleRate)) return false;
 
     hostSampleRate = sampleRate;
     if (sampleRate < 44100.0)
@@ -164,14 +180,16 @@ void TemplateProcessor::resumeKVT(double sampleRate)
     biquad_init(phaseMeterFilter);
     vibrato_init(stateLeft);
     vibrato_init(stateRight);
-    setParameterKVT(kLeverId, paramValues[kLeverId]);
+    return true;
+}
+
+void TemplateProcessor::setUpChannels()
+{
     vibrato_setup(&settingsLeft, stateLeft, 1, internalSampleRate, hostSampleRate);
     vibrato_setup(&settingsRight, stateRight, 1, internalSampleRate, hostSampleRate);
     vibrato_set_speed(&settingsLeft, stateLeft, 1, internalSampleRate);
     vibrato_set_speed(&settingsRight, stateRight, 1, internalSampleRate);
     designPhaseMeter();
-    vibrato_resume(stateLeft);
-    vibrato_resume(stateRight);
 }
 
 void TemplateProcessor::updateChannels()

@@ -27,6 +27,11 @@ public:
 
     void setParameterKVT(long id, float value);
     void resumeKVT(double sampleRate);
+    // Readies the channels and filters for a host rate as resumeKVT does, with
+    // every user parameter applied again in place of the Lever alone; the
+    // smoothed values stay where they are and the scanner is not restarted
+    // (resumeKVT does both). Rates below 1 Hz change nothing.
+    void prepareKVT(double sampleRate);
     void processReplacingKVT(float** inputs, float** outputs, int frames);
     void processDoubleReplacingKVT(double** inputs, double** outputs, int frames);
     void setSyncKVT(const Steinberg::Vst::ProcessContext* context);
@@ -80,6 +85,11 @@ private:
     template <typename Sample>
     void processBlock(Sample** inputs, Sample** outputs, int frames);
     void updateChannels();
+    // The rates, the smoothing coefficient and freshly initialised channels
+    // and phase meter; false (and nothing changed) for an unusable rate.
+    bool startAtRate(double sampleRate);
+    // Both channels set up and given their speeds, the phase meter designed.
+    void setUpChannels();
     void designPhaseMeter();
 
     void applyLever(float v);

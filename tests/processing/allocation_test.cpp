@@ -3,34 +3,14 @@
 #include "line_models.h"
 #include "template_processor.h"
 
+#include "allocation_counter.h"
+
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// These replacements are the allocator itself: they pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Korventon;
 
@@ -51,7 +31,7 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
                                  vibrato_process_mono_soft_new};
     bool ran[3] = {false, false, false};
 
-    const long before = allocations.load();
+    const long before = Korventon::allocationCount();
     for (int block = 0; block < 4000; ++block) {
         // The changes a host and the controller send between blocks.
         p.setParameterKVT(block % 44, float(block % 7) / 6.0f);
@@ -72,6 +52,6 @@ TEST(AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
         p.blockProcessed = 0;
         for (int m = 0; m < 3; ++m) ran[m] = ran[m] || p.stateLeft->lineFunction == models[m];
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(Korventon::allocationCount() - before, 0);
     for (int m = 0; m < 3; ++m) EXPECT_TRUE(ran[m]) << m;
 }
