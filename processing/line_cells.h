@@ -14,11 +14,23 @@ namespace Korventon {
 typedef double v2d __attribute__((vector_size(16)));
 // The saturated stored values of a cell's first section: FASTTANH(drive v) /
 // drive for its stored input and output.
+// With y = (drive v)^2 that is v N(y) / D(y), the approximant's two
+// polynomials in Horner form: the same value with fewer operations.
 template <typename V>
-KVT_INLINE void saturate(const V& drive, const V& invDrive, V in, V ap, V* tIn, V* tAp)
+KVT_INLINE V saturated(const V& drive, V v)
 {
-    *tIn = FASTTANH(drive * in) * invDrive;
-    *tAp = FASTTANH(drive * ap) * invDrive;
+    const V dv = drive * v;
+    const V y = dv * dv;
+    const V n = (y * (y * (y + 378.0) + 17325.0) + 135135.0);
+    const V d = (y * (y * (y * 28.0 + 3150.0) + 62370.0) + 135135.0);
+    return v * n / d;
+}
+
+template <typename V>
+KVT_INLINE void saturate(const V& drive, V in, V ap, V* tIn, V* tAp)
+{
+    *tIn = saturated(drive, in);
+    *tAp = saturated(drive, ap);
 }
 
 // Each section is y = m x + (1 - m) a with a = c (stored output - x) + stored
@@ -28,7 +40,7 @@ KVT_INLINE void saturate(const V& drive, const V& invDrive, V in, V ap, V* tIn, 
 // waits for one multiply-add only, and s1 and s2 are worked out beside it.
 template <typename V>
 struct CellCoefs {
-    V c[3], k[3], q[3], k23, k123, drive, invDrive;
+    V c[3], k[3], q[3], k23, k123, drive;
 };
 
 template <typename V>
@@ -36,7 +48,7 @@ KVT_INLINE V cell_step(const CellCoefs<V>& cc, V x, V& in1, V& ap1, V& in2, V& a
                        V* taps)
 {
     V t1, t2;
-    saturate(cc.drive, cc.invDrive, in1, ap1, &t1, &t2);
+    saturate(cc.drive, in1, ap1, &t1, &t2);
     const V b1 = cc.c[0] * t2 + t1;
     const V b2 = cc.c[1] * ap2 + in2;
     const V b3 = cc.c[2] * ap3 + in3;
@@ -67,7 +79,6 @@ KVT_INLINE CellCoefs<double> cell_coefs(const vibrato_state* s)
     cc.k23 = cc.k[1] * cc.k[2];
     cc.k123 = cc.k[0] * cc.k23;
     cc.drive = s->drive;
-    cc.invDrive = s->invDrive;
     return cc;
 }
 
@@ -127,7 +138,6 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
     cc.k23 = v2d{cl.k23, cr.k23};
     cc.k123 = v2d{cl.k123, cr.k123};
     cc.drive = v2d{cl.drive, cr.drive};
-    cc.invDrive = v2d{cl.invDrive, cr.invDrive};
 
     double* hin = L->cellInputs;
     double* hap = L->cellAllpassOutputs;

@@ -80,8 +80,10 @@ KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R)
 
     const double base = L->rndBase + (L->rndBaseTarget - L->rndBase) * g;
     L->rndBase = base;
-    L->rndFactor = std::pow(base, eL);
-    R->rndFactor = std::pow(base, eR);
+    // A base that is not positive (a channel never started) leaves the speed
+    // unscaled rather than infinite.
+    L->rndFactor = base > 0.0 ? std::pow(base, eL) : 1.0;
+    R->rndFactor = base > 0.0 ? std::pow(base, eR) : 1.0;
     return g;
 }
 
