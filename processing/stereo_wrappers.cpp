@@ -17,11 +17,20 @@ KVT_INLINE double anti_alias_step(const vibrato_state* s, double* w, double x)
 {
     const double* a = s->antiAliasA;
     const double* b = s->antiAliasB;
-    double v = x;
-    for (int k = 0; k < kAntiAliasOrder; ++k) v -= a[k] * w[k];
-    v = flush(v);
-    double y = b[0] * v;
-    for (int k = 0; k < kAntiAliasOrder; ++k) y += b[k + 1] * w[k];
+    // Two partial sums, the most recent history value last: each sample
+    // waits for one multiply-add on the one before.
+    double older0 = 0.0, older1 = 0.0;
+    for (int k = kAntiAliasOrder - 1; k > 1; k -= 2) {
+        older0 += a[k] * w[k];
+        older1 += a[k - 1] * w[k - 1];
+    }
+    const double v = flush(x - (older0 + older1) - a[0] * w[0]);
+    double y0 = b[0] * v, y1 = 0.0;
+    for (int k = 0; k < kAntiAliasOrder; k += 2) {
+        y0 += b[k + 1] * w[k];
+        y1 += b[k + 2] * w[k + 1];
+    }
+    const double y = y0 + y1;
     // Every stored value was flushed when it entered the history.
     for (int k = kAntiAliasOrder - 1; k > 0; --k) w[k] = w[k - 1];
     w[0] = v;
