@@ -2,6 +2,7 @@
 
 #include "midi/midi_dummy_parameter.h"
 #include "param_tags.h"
+#include "store/preferences_keys.h"
 
 namespace Steinberg {
 namespace Vst {
@@ -32,6 +33,10 @@ tresult PLUGIN_API KVTPresetSystemController3::initialize(FUnknown* context)
     tresult result = EditControllerEx1::initialize(context);
     if (result != kResultOk)
         return result;
+    paths.clear();
+    preferences = std::make_unique<KvtPlatform::Preferences>(kPreferencesDomain, preferencesRoot);
+    chunkSize = static_cast<int64>(kChunkBytes);
+    chunkBuffer = std::make_unique<KVTChunk>();
     bank = std::make_unique<presetbank>();
     bank->current = 0;
     initPresets();
@@ -41,9 +46,13 @@ tresult PLUGIN_API KVTPresetSystemController3::initialize(FUnknown* context)
 
 tresult PLUGIN_API KVTPresetSystemController3::terminate()
 {
+    if (preferences)
+        storePathsAndFilenames();
+    preferences.reset();
     midiInitialised = false;
     ccMap.reset();
     bank.reset();
+    chunkBuffer.reset();
     EditControllerEx1::terminate();
     return kResultOk;
 }
@@ -70,14 +79,6 @@ void KVTPresetSystemController3::initialize_param()
 }
 
 void KVTPresetSystemController3::initPresets() {}
-
-void KVTPresetSystemController3::loadDefaults()
-{
-    if (!bank)
-        return;
-    bank->templateRecord = bank->presets[0];
-    setPresetNo(0);
-}
 
 ParamValue PLUGIN_API KVTPresetSystemController3::getParamNormalized(ParamID id)
 {

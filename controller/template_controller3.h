@@ -54,6 +54,10 @@ public:
     void editorRemoved(EditorView* view) SMTG_OVERRIDE;
     void editorDestroyed(EditorView* view) SMTG_OVERRIDE;
     tresult PLUGIN_API setComponentState(IBStream* state) SMTG_OVERRIDE;
+    // The base's state load, with the preset-applying flag raised and the
+    // Mode conversions held while the chunk is applied; a state that would
+    // be refused raises nothing.
+    tresult PLUGIN_API setState(IBStream* state) SMTG_OVERRIDE;
     tresult PLUGIN_API getUnitByBus(MediaType type, BusDirection dir, int32 busIndex,
                                     int32 channel, UnitID& unitId) SMTG_OVERRIDE;
     // Program data is not kept apart from the state: both leave the stream alone.

@@ -5,6 +5,7 @@
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>

@@ -1,6 +1,9 @@
 // Writes the fuzzers' seed corpus with the plug-in's own image writers:
-// make_seeds DIR creates DIR/{bank_image,preset_image,midi_image,chunk}/.
+// make_seeds DIR creates DIR/{bank_image,preset_image,midi_image,chunk}/ for
+// the image readers and DIR/{controller_chunk,file_loads,preference_loads}/
+// for the controller's own.
 #include "image_writer.h"
+#include "support/big_endian_image.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,22 +24,6 @@ bool save(const std::string& path, const uint8_t* data, size_t size)
     return std::fclose(f) == 0 && ok;
 }
 
-std::vector<uint8_t> bigEndian(std::vector<uint8_t> image)
-{
-    auto flip = [&](size_t at) { storeU32(image.data() + at, loadU32(image.data() + at, true)); };
-    flip(0);
-    for (size_t at = 5; at < kImageHeaderBytes; at += 4) flip(at);
-    for (size_t at = kImageHeaderBytes; at + kRecordHeaderBytes <= image.size();) {
-        const uint32_t type = loadU32(image.data() + at, false);
-        const uint32_t payload = loadU32(image.data() + at + 4, false);
-        for (size_t k : {0, 4, 8}) flip(at + k);
-        if (type != kNameRecord)
-            for (size_t k : {12, 24, 28}) flip(at + k);
-        at += kRecordHeaderBytes + payload;
-    }
-    return image;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -46,7 +33,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = argv[1];
-    for (const char* kind : {"bank_image", "preset_image", "midi_image", "chunk"})
+    for (const char* kind : {"bank_image", "preset_image", "midi_image", "chunk", "controller_chunk",
+                             "file_loads", "preference_loads"})
         std::filesystem::create_directories(dir + "/" + kind);
 
     static presetrecord rows[kNumPresets];
@@ -65,11 +53,21 @@ int main(int argc, char** argv)
     writeChunk(rows, 5, cc, 17.5 / 18.0, chunk);
 
     bool ok = save(dir + "/bank_image/little", bank.data(), bank.size());
-    ok &= save(dir + "/bank_image/big", bigEndian(bank).data(), bank.size());
+    ok &= save(dir + "/bank_image/big", kvt_test::bigEndianImage(bank).data(), bank.size());
     ok &= save(dir + "/preset_image/little", preset.data(), preset.size());
-    ok &= save(dir + "/preset_image/big", bigEndian(preset).data(), preset.size());
+    ok &= save(dir + "/preset_image/big", kvt_test::bigEndianImage(preset).data(), preset.size());
     ok &= save(dir + "/midi_image/little", midi.data(), midi.size());
-    ok &= save(dir + "/midi_image/big", bigEndian(midi).data(), midi.size());
+    ok &= save(dir + "/midi_image/big", kvt_test::bigEndianImage(midi).data(), midi.size());
     ok &= save(dir + "/chunk/chunk", chunk, kChunkBytes);
+    ok &= save(dir + "/controller_chunk/chunk", chunk, kChunkBytes);
+    // The controller's file and preference loads take every kind of image.
+    for (const char* target : {"/file_loads/", "/preference_loads/"}) {
+        const std::vector<std::pair<const char*, const std::vector<uint8_t>*>> images = {
+            {"bank", &bank}, {"preset", &preset}, {"midi", &midi}};
+        for (const auto& [name, image] : images) {
+            ok &= save(dir + target + name + "_little", image->data(), image->size());
+            ok &= save(dir + target + name + "_big", kvt_test::bigEndianImage(*image).data(), image->size());
+        }
+    }
     return ok ? 0 : 1;
 }

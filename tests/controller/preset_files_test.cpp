@@ -1,0 +1,276 @@
+// Bank, preset and MIDI-settings files and the remembered folder and names.
+#include "images/image_format.h"
+#include "param_tags.h"
+#include "store/remembered_paths.h"
+#include "store_fixture.h"
+#include "support/big_endian_image.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using namespace Korventon;
+
+namespace {
+
+class PresetFiles : public testing::Test
+{
+protected:
+    TempFolder folder;
+    TempFolder preferences;
+    IPtr<RecordingController> controller = storeController(preferences);
+};
+
+std::vector<std::string> filesIn(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// While it lives, no file of this process may grow beyond limit bytes.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int);
+};
+
+}  // namespace
+
+TEST(RememberedPaths, TakesFolderAndNameFromADialogsPath)
+{
+    const std::string longName(RememberedPaths::kMaxChars + 1, 'n');
+    const std::string fullName(RememberedPaths::kMaxChars, 'n');
+    const std::string longFolder = "/" + std::string(RememberedPaths::kMaxChars, 'd') + "/";
+    const std::string longNamePath = "/tmp/" + longName;
+    const std::string fullNamePath = "/tmp/" + fullName;
+    const std::string longFolderPath = longFolder + "a.kvb";
+    struct Case {
+        const char* what;
+        const char* path;
+        bool taken;
+        const char* dir;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"null", nullptr, false, "/old/", "old.kvb"},
+        {"empty", "", false, "/old/", "old.kvb"},
+        {"full path", "/tmp/x/my.kvb", true, "/tmp/x/", "my.kvb"},
+        {"bare name", "new.kvb", true, "/old/", "new.kvb"},
+        {"folder only", "/tmp/x/", false, "/old/", "old.kvb"},
+        {"name too long", longNamePath.c_str(), false, "/old/", "old.kvb"},
+        {"name that fits", fullNamePath.c_str(), true, "/tmp/", fullName.c_str()},
+        {"folder too long", longFolderPath.c_str(), false, "/old/", "old.kvb"},
+    };
+    for (const Case& c : cases) {
+        RememberedPaths paths;
+        ASSERT_TRUE(paths.remember("/old/old.kvb", FileKind::Bank));
+        ASSERT_TRUE(paths.setFileName(FileKind::Preset, "kept.kvt"));
+        EXPECT_EQ(paths.remember(c.path, FileKind::Bank), c.taken) << c.what;
+        EXPECT_STREQ(paths.directory(), c.dir) << c.what;
+        EXPECT_STREQ(paths.fileName(FileKind::Bank), c.file) << c.what;
+        EXPECT_STREQ(paths.fileName(FileKind::Preset), "kept.kvt") << c.what;
+        EXPECT_EQ(paths.file(FileKind::Bank), std::string(c.dir) + c.file) << c.what;
+    }
+}
+
+TEST(RememberedPaths, RefusesABareNameWithoutAFolderAndStoredValuesThatDoNotFit)
+{
+    RememberedPaths paths;
+    EXPECT_FALSE(paths.remember("bare.kvm", FileKind::Midi));
+    EXPECT_STREQ(paths.fileName(FileKind::Midi), "");
+    EXPECT_FALSE(paths.setDirectory("no/trailing/slash"));
+    EXPECT_FALSE(paths.setDirectory("/" + std::string(RememberedPaths::kMaxChars, 'd')));
+    EXPECT_FALSE(paths.setFileName(FileKind::Midi, "a/b.kvm"));
+    EXPECT_FALSE(paths.setFileName(FileKind::Midi, std::string("a\0b", 3)));
+    EXPECT_STREQ(paths.directory(), "");
+    EXPECT_TRUE(paths.setDirectory(""));
+    EXPECT_TRUE(paths.setFileName(FileKind::Midi, ""));
+}
+
+TEST_F(PresetFiles, LoadingRemembersThePathEvenWhenTheFileIsMissing)
+{
+    EXPECT_FALSE(controller->loadBank((folder / "x/my.kvb").c_str(), false));
+    EXPECT_EQ(controller->getSzDir(), folder / "x/");
+    EXPECT_STREQ(controller->getSzBankFile(), "my.kvb");
+    EXPECT_TRUE(controller->calls.empty());
+}
+
+TEST_F(PresetFiles, SavedFilesLoadBackToTheSameStateAndAreWrittenByteIdentical)
+{
+    editStore(*controller);
+    ASSERT_TRUE(controller->saveBank((folder / "a.kvb").c_str()));
+    ASSERT_TRUE(controller->savePreset((folder / "a.kvt").c_str()));
+    ASSERT_TRUE(controller->saveMidi((folder / "a.kvm").c_str()));
+    EXPECT_EQ(readBytes(folder / "a.kvb").size(), 56777u);
+    EXPECT_EQ(readBytes(folder / "a.kvt").size(), 1617u);
+    EXPECT_EQ(readBytes(folder / "a.kvm").size(), 1449u);
+
+    TempFolder otherPreferences;
+    IPtr<RecordingController> other = storeController(otherPreferences);
+    ASSERT_TRUE(other->loadBank((folder / "a.kvb").c_str(), false));
+    EXPECT_EQ(other->getPresetNo(), 0);
+    other->setPresetNo(3);
+    ASSERT_TRUE(other->loadPreset((folder / "a.kvt").c_str(), false));
+    ASSERT_TRUE(other->loadMidi((folder / "a.kvm").c_str(), false));
+    EXPECT_EQ(stateOf(*other), stateOf(*controller));
+
+    for (const char* name : {"a.kvb", "a.kvt", "a.kvm"}) {
+        const std::string path = folder / (std::string("b") + (name + 1));
+        const bool saved = name[4] == 'b' ? other->saveBank(path.c_str())
+                           : name[4] == 't' ? other->savePreset(path.c_str())
+                                            : other->saveMidi(path.c_str());
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(readBytes(path), readBytes(folder / name)) << name;
+    }
+}
+
+TEST_F(PresetFiles, BigEndianFilesLoadAndAForcedOppositeOrderIsRefused)
+{
+    editStore(*controller);
+    const std::vector<uint8_t> little = controller->BankToBuffer();
+    writeBytes(folder / "little.kvb", little);
+    writeBytes(folder / "big.kvb", kvt_test::bigEndianImage(little));
+    const StoreState edited = stateOf(*controller);
+
+    struct Case {
+        const char* file;
+        bool reversed;
+        bool loads;
+    };
+    for (const Case& c : {Case{"little.kvb", false, true}, Case{"big.kvb", false, true},
+                          Case{"little.kvb", true, false}, Case{"big.kvb", true, false}}) {
+        TempFolder otherPreferences;
+        IPtr<RecordingController> other = storeController(otherPreferences);
+        other->setPresetNo(5);
+        const StoreState fresh = stateOf(*other);
+        EXPECT_EQ(other->loadBank((folder / c.file).c_str(), c.reversed), c.loads) << c.file << c.reversed;
+        EXPECT_EQ(other->getPresetNo(), 0) << c.file << c.reversed;
+        EXPECT_EQ(stateOf(*other).rows, c.loads ? edited.rows : fresh.rows) << c.file << c.reversed;
+    }
+}
+
+TEST_F(PresetFiles, ShortForeignAndInvalidFilesChangeNothing)
+{
+    editStore(*controller);
+    const std::vector<uint8_t> bank = controller->BankToBuffer();
+    std::vector<uint8_t> midi12 = controller->MidiToBuffer();
+    storeU32(midi12.data() + 25, 12);
+    std::vector<uint8_t> badMagic = bank;
+    badMagic[0] = 'X';
+    std::vector<uint8_t> hugeCount = controller->PresetToBuffer();
+    storeU32(hugeCount.data() + 13, 0x7FFFFFFF);
+    std::vector<uint8_t> cutPreset = controller->PresetToBuffer();
+    cutPreset.resize(cutPreset.size() - 10);
+    const StoreState before = stateOf(*controller);
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        char kind;
+    };
+    const Case cases[] = {
+        {"empty", {}, 'b'},
+        {"4 bytes", {bank.begin(), bank.begin() + 4}, 'b'},
+        {"5 bytes", {bank.begin(), bank.begin() + 5}, 'b'},
+        {"40 bytes", {bank.begin(), bank.begin() + 40}, 'b'},
+        {"bad magic", badMagic, 'b'},
+        {"record count past the end", hugeCount, 'p'},
+        {"truncated preset", cutPreset, 'p'},
+        {"MIDI revision 12", midi12, 'm'},
+    };
+    for (const Case& c : cases) {
+        writeBytes(folder / "f", c.bytes);
+        const std::string file = folder / "f";
+        const bool loaded = c.kind == 'b'   ? controller->loadBank(file.c_str(), false)
+                            : c.kind == 'p' ? controller->loadPreset(file.c_str(), false)
+                                            : controller->loadMidi(file.c_str(), false);
+        EXPECT_FALSE(loaded) << c.what;
+        EXPECT_EQ(stateOf(*controller), before) << c.what;
+        EXPECT_TRUE(controller->calls.empty()) << c.what;
+    }
+}
+
+TEST_F(PresetFiles, ABankLoadThatFindsAnotherImageOrABadValueStillSelectsPresetZero)
+{
+    editStore(*controller);
+    std::vector<uint8_t> bank = controller->BankToBuffer();
+    storeF32(bank.data() + 41 + 7 * 1576 + 168 + 24, 1.5f);
+    writeBytes(folder / "bad.kvb", bank);
+    writeBytes(folder / "preset.kvb", controller->PresetToBuffer());
+    const std::vector<uint8_t> rows = stateOf(*controller).rows;
+
+    for (const char* name : {"bad.kvb", "preset.kvb"}) {
+        controller->setPresetNo(3);
+        controller->calls.clear();
+        EXPECT_FALSE(controller->loadBank((folder / name).c_str(), false)) << name;
+        EXPECT_EQ(controller->getPresetNo(), 0) << name;
+        EXPECT_EQ(stateOf(*controller).rows, rows) << name;
+        EXPECT_TRUE(controller->values("set", 317).empty()) << name;
+    }
+}
+
+TEST_F(PresetFiles, ABareNameSavesInTheRememberedFolderAndKeepsTheLastFile)
+{
+    ASSERT_TRUE(controller->saveBank((folder / "old.kvb").c_str()));
+    const std::vector<uint8_t> old = readBytes(folder / "old.kvb");
+    editStore(*controller);
+    ASSERT_TRUE(controller->saveBank("new.kvb"));
+    EXPECT_EQ(readBytes(folder / "old.kvb"), old);
+    EXPECT_EQ(readBytes(folder / "new.kvb"), controller->BankToBuffer());
+    EXPECT_STREQ(controller->getSzBankFile(), "new.kvb");
+    EXPECT_EQ(controller->getSzDir(), folder.path());
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"new.kvb", "old.kvb"}));
+}
+
+TEST_F(PresetFiles, AFailedSaveKeepsThePreviousFileWhole)
+{
+    ASSERT_TRUE(controller->saveBank((folder / "kept.kvb").c_str()));
+    ASSERT_EQ(chmod((folder / "kept.kvb").c_str(), 0640), 0);
+    const std::vector<uint8_t> old = readBytes(folder / "kept.kvb");
+    editStore(*controller);
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(controller->saveBank((folder / "kept.kvb").c_str()));
+    }
+    EXPECT_EQ(readBytes(folder / "kept.kvb"), old);
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"kept.kvb"}));
+    EXPECT_FALSE(controller->saveBank((folder / "missing/x.kvb").c_str()));
+
+    // A save that succeeds keeps the file's permissions.
+    ASSERT_TRUE(controller->saveBank((folder / "kept.kvb").c_str()));
+    struct stat st {};
+    ASSERT_EQ(stat((folder / "kept.kvb").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(PresetFiles, AReadOnlyPresetFileLoads)
+{
+    editStore(*controller);
+    ASSERT_TRUE(controller->savePreset((folder / "ro.kvt").c_str()));
+    ASSERT_EQ(chmod((folder / "ro.kvt").c_str(), 0444), 0);
+    const presetrecord edited = controller->presetBank()->presets[3];
+    controller->setPresetNo(8);
+    EXPECT_TRUE(controller->loadPreset((folder / "ro.kvt").c_str(), false));
+    EXPECT_EQ(std::memcmp(&controller->presetBank()->presets[8], &edited, sizeof edited), 0);
+}
