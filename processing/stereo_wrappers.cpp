@@ -20,10 +20,8 @@ KVT_INLINE double anti_alias_step(const vibrato_state* s, double* w, double x)
     // Two partial sums, the most recent history value last: each sample
     // waits for one multiply-add on the one before.
     double older0 = 0.0, older1 = 0.0;
-    for (int k = kAntiAliasOrder - 1; k > 1; k -= 2) {
-        older0 += a[k] * w[k];
-        older1 += a[k - 1] * w[k - 1];
-    }
+    for (int k = 1; k < kAntiAliasOrder; k += 2) older0 += a[k] * w[k];
+    for (int k = 2; k < kAntiAliasOrder; k += 2) older1 += a[k] * w[k];
     const double v = flush(x - (older0 + older1) - a[0] * w[0]);
     double y0 = b[0] * v, y1 = 0.0;
     for (int k = 0; k < kAntiAliasOrder; k += 2) {
