@@ -278,38 +278,39 @@ void KVTEffectWrapper::setPresetNo(long index)
 
 void KVTEffectWrapper::setProgramName(char* name)
 {
-    if (name && bank) {
-        char (&stored)[Steinberg::Vst::kPresetNameBytes] = bank->currentPreset().name;
-        std::memset(stored, 0, sizeof stored);
-        std::strncpy(stored, name, sizeof stored - 1);
-    }
+    if (name) setPresetName(name);
+    // Every open editor refreshes its preset field.
     TemplateController3::setParamNormalized(kFirstPresetBarTag + 2, 0.0);
 }
 
 void KVTEffectWrapper::getProgramName(char* name)
 {
-    if (!bank) {
-        name[0] = '\0';
-        return;
-    }
-    copyHostText(name, kVstMaxProgNameLen, bank->currentPreset().name);
+    char stored[Steinberg::Vst::kPresetNameBytes + 1] = {};
+    getPresetName(stored);
+    copyHostText(name, kVstMaxProgNameLen, stored);
 }
 
 bool KVTEffectWrapper::getProgramNameIndexed(VstInt32, VstInt32 index, char* text)
 {
     if (!bank || !Steinberg::Vst::isPresetIndex(index)) return false;
-    copyHostText(text, kVstMaxProgNameLen, bank->presets[index].name);
+    char stored[Steinberg::Vst::kPresetNameBytes + 1] = {};
+    getPresetName(stored, index);
+    copyHostText(text, kVstMaxProgNameLen, stored);
     return true;
 }
 
-VstInt32 KVTEffectWrapper::getChunk(void**, bool)
+VstInt32 KVTEffectWrapper::getChunk(void** data, bool isPreset)
 {
-    return 0;
+    if (!data) return 0;
+    return getKVTChunk(data, isPreset);
 }
 
-VstInt32 KVTEffectWrapper::setChunk(void*, VstInt32, bool)
+// The store checks the whole chunk against the bytes the host gave before
+// anything is applied, and refuses it with -1 otherwise.
+VstInt32 KVTEffectWrapper::setChunk(void* data, VstInt32 byteSize, bool isPreset)
 {
-    return -1;
+    if (!data || byteSize <= 0) return -1;
+    return setKVTChunk(data, byteSize, isPreset);
 }
 
 // ---- pins, arrangements, identity ----

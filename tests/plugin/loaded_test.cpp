@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -78,4 +79,64 @@ TEST(Loaded, RendersInSingleAndDoublePrecision)
         energy += single.channels[0][i] * single.channels[0][i];
     }
     EXPECT_GT(energy, 1.0);
+}
+
+TEST(Loaded, TheChunkRoundTripsThroughTheHost)
+{
+    Loaded a;
+    ASSERT_TRUE(a.effect);
+    a.effect->setParameter(7, 0.8f);
+    const std::vector<unsigned char> chunk = a.effect->chunk();
+    ASSERT_EQ(chunk.size(), 58193u);
+    Loaded b;
+    ASSERT_TRUE(b.effect);
+    EXPECT_EQ(b.effect->setChunk(chunk), 0);
+    EXPECT_EQ(b.effect->chunk(), chunk);
+    EXPECT_NE(b.effect->setChunk(std::vector<unsigned char>(chunk.begin(), chunk.begin() + 100)), 0);
+}
+
+namespace {
+
+void storeFloat(std::vector<unsigned char>& bytes, size_t at, float v)
+{
+    std::memcpy(bytes.data() + at, &v, sizeof v);
+}
+
+void sendControlChange(vsthost::PluginInstance& effect, unsigned status, unsigned cc, unsigned value)
+{
+    VstMidiEvent event{};
+    event.type = kVstMidiType;
+    event.byteSize = sizeof event;
+    event.midiData[0] = char(status);
+    event.midiData[1] = char(cc);
+    event.midiData[2] = char(value);
+    VstEvents events{};
+    events.numEvents = 1;
+    events.events[0] = reinterpret_cast<VstEvent*>(&event);
+    effect.sendEvents(&events);
+}
+
+}  // namespace
+
+TEST(Loaded, ControlChangesOnTheReceiveChannelOnlyDriveTheirParameter)
+{
+    Loaded p;
+    ASSERT_TRUE(p.effect);
+    ASSERT_TRUE(p.effect->start(48000.0, 256, false));
+    // A chunk whose MIDI records give controller 20 to Out Gain (id 18) and
+    // listen on channel 4.
+    std::vector<unsigned char> chunk = p.effect->chunk();
+    const size_t midiRecords = 56785;
+    for (int id = 0; id < 44; ++id) storeFloat(chunk, midiRecords + 32 * id + 28, float(4.5 / 18.0));
+    storeFloat(chunk, midiRecords + 32 * 18 + 24, float(20.5 / 129.0));
+    ASSERT_EQ(p.effect->setChunk(chunk), 0);
+
+    sendControlChange(*p.effect, 0xB3, 20, 127);
+    EXPECT_FLOAT_EQ(p.effect->parameter(18), 1.0f);
+    sendControlChange(*p.effect, 0xB4, 20, 0);  // channel 5
+    EXPECT_FLOAT_EQ(p.effect->parameter(18), 1.0f);
+    sendControlChange(*p.effect, 0xB3, 21, 0);  // another controller
+    EXPECT_FLOAT_EQ(p.effect->parameter(18), 1.0f);
+    sendControlChange(*p.effect, 0xB3, 20, 0);
+    EXPECT_FLOAT_EQ(p.effect->parameter(18), 0.0f);
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using namespace plugin_test;
 
@@ -170,4 +172,38 @@ TEST(Shell, PinsAndProgramNames)
     p.effect->getProgramName(name);
     EXPECT_EQ(std::string(name), std::string(longName).substr(0, 23));
     EXPECT_EQ(p.effect->getProgram(), 0);
+}
+
+TEST(Shell, TheChunkRestoresTheWholeStateAndRefusesWhatIsNotAChunk)
+{
+    Plugin p;
+    void* data = nullptr;
+    const VstInt32 size = p.effect->getChunk(&data, false);
+    ASSERT_EQ(size, 58193);
+    const std::vector<uint8_t> saved(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    EXPECT_EQ(saved[3], 2);  // 00 00 00 02, then the magic
+    EXPECT_EQ(saved[4], 0x76);
+
+    char name[] = "Renamed";
+    p.effect->setProgramName(name);
+    p.effect->setParameter(Korventon::kOutGainId, 0.9f);
+    std::vector<uint8_t> copy = saved;
+    ASSERT_EQ(p.effect->setChunk(copy.data(), VstInt32(copy.size()), false), 0);
+    char shown[64];
+    p.effect->getProgramName(shown);
+    EXPECT_STRNE(shown, "Renamed");
+    p.effect->getChunk(&data, false);
+    EXPECT_EQ(0, std::memcmp(data, saved.data(), saved.size()));
+
+    // Truncated, empty or absent: refused, and nothing changes.
+    p.effect->setProgramName(name);
+    for (VstInt32 cut : {0, 5, 40, 49, 1000, 58192}) {
+        std::vector<uint8_t> part(saved.begin(), saved.begin() + cut);
+        part.resize(std::max<VstInt32>(cut, 1));
+        EXPECT_EQ(p.effect->setChunk(part.data(), cut, false), -1) << cut;
+    }
+    EXPECT_EQ(p.effect->setChunk(nullptr, 58193, false), -1);
+    EXPECT_EQ(p.effect->getChunk(nullptr, false), 0);
+    p.effect->getProgramName(shown);
+    EXPECT_STREQ(shown, "Renamed");
 }

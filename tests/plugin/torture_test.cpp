@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <thread>
@@ -80,4 +81,23 @@ TEST(Torture, AutomationFromASecondThreadWhileBlocksRun)
     running = false;
     automation.join();
     EXPECT_TRUE(finite);
+}
+
+TEST(Torture, AThousandChunkRoundTrips)
+{
+    Plugin p(44100.0);
+    std::mt19937 random(7);
+    std::vector<uint8_t> previous;
+    for (int round = 0; round < 1000; ++round) {
+        p.effect->setParameter(int(random() % 44), float(random() % 1001) / 1000.0f);
+        if (round % 10 == 0) p.block(64);
+        void* data = nullptr;
+        const VstInt32 size = p.effect->getChunk(&data, false);
+        ASSERT_EQ(size, 58193);
+        std::vector<uint8_t> bytes(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        ASSERT_EQ(p.effect->setChunk(bytes.data(), size, false), 0) << round;
+        void* again = nullptr;
+        p.effect->getChunk(&again, false);
+        ASSERT_EQ(0, std::memcmp(again, bytes.data(), bytes.size())) << round;
+    }
 }
