@@ -1,7 +1,10 @@
 // The built plug-in loaded from its shared object through the project's
 // host, as a DAW loads it.
 #include "block_renderer.h"
+#include "image_writer.h"
+#include "lumivar_files.h"
 #include "plugin_instance.h"
+#include "vst2/opcodes.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +142,26 @@ TEST(Loaded, ControlChangesOnTheReceiveChannelOnlyDriveTheirParameter)
     EXPECT_FLOAT_EQ(p.effect->parameter(18), 1.0f);
     sendControlChange(*p.effect, 0xB3, 20, 0);
     EXPECT_FLOAT_EQ(p.effect->parameter(18), 0.0f);
+}
+
+TEST(Loaded, LumivarFilesApplyThroughTheChunk)
+{
+    Loaded p;
+    ASSERT_TRUE(p.effect);
+    Steinberg::Vst::presetrecord row{};
+    std::strcpy(row.name, "From a file");
+    for (float& v : row.value) v = 0.25f;
+    const std::vector<uint8_t> preset = Steinberg::Vst::writePresetImage(row);
+    std::vector<unsigned char> chunk = p.effect->chunk();
+    std::string error;
+    ASSERT_TRUE(vsthost::mergeLumivarFile(chunk, {preset.begin(), preset.end()}, error)) << error;
+    ASSERT_EQ(p.effect->setChunk(chunk), 0);
+    EXPECT_EQ(p.effect->text(effGetProgramName, 0, kVstMaxProgNameLen), "From a file");
+    EXPECT_FLOAT_EQ(p.effect->parameter(18), 0.25f);
+
+    std::vector<unsigned char> same = p.effect->chunk();
+    EXPECT_FALSE(vsthost::mergeLumivarFile(same, {1, 2, 3, 4, 5}, error));
+    std::vector<unsigned char> cut(preset.begin(), preset.begin() + 300);
+    EXPECT_FALSE(vsthost::mergeLumivarFile(same, cut, error));
+    EXPECT_EQ(same, p.effect->chunk());
 }

@@ -11,6 +11,7 @@ const char* const kUsage =
     "  --info                  print identity and parameters (also when nothing else is asked)\n"
     "  --set INDEX=VALUE       set a parameter to a normalized value (repeatable)\n"
     "  --chunk-in FILE         hand the file's bytes to the effect as its chunk\n"
+    "  --load FILE             KVT Lumivar only: apply a .kvb, .kvt or .kvm file\n"
     "  --chunk-out FILE        write the effect's chunk to FILE at the end\n"
     "  --tempo BPM             tempo of the host's time information (default 120)\n"
     "  --cc FRAME:CH:CC:VAL    MIDI control change at a frame, channel 1..16 (repeatable)\n"
@@ -65,6 +66,8 @@ bool parseCommandLine(int argc, const char* const* argv, HostOptions& options, s
             options.parameters.push_back(parameter);
         } else if (arg == "--chunk-in") {
             options.chunkIn = value();
+        } else if (arg == "--load") {
+            options.lumivarFile = value();
         } else if (arg == "--chunk-out") {
             options.chunkOut = value();
         } else if (arg == "--tempo") {
@@ -108,7 +111,7 @@ bool parseCommandLine(int argc, const char* const* argv, HostOptions& options, s
         return false;
     }
     if (options.input.empty() && options.chunkIn.empty() && options.chunkOut.empty() &&
-        options.parameters.empty())
+        options.lumivarFile.empty() && options.parameters.empty())
         options.info = true;
     return true;
 }

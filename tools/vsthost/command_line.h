@@ -14,6 +14,7 @@ struct HostOptions {
     bool info = false;
     std::vector<std::pair<int, float>> parameters;  // index, normalized value
     std::string chunkIn, chunkOut;
+    std::string lumivarFile;  // a .kvb, .kvt or .kvm file for KVT Lumivar
     double tempo = 120.0;
     MidiSchedule midi;
     std::string input, output;

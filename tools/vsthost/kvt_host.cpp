@@ -3,6 +3,7 @@
 #include "block_renderer.h"
 #include "byte_file.h"
 #include "command_line.h"
+#include "lumivar_files.h"
 #include "plugin_report.h"
 #include "wav_file.h"
 
@@ -70,6 +71,12 @@ int main(int argc, char** argv)
         std::vector<unsigned char> bytes;
         if (!vsthost::readByteFile(options.chunkIn, bytes, error)) return fail(error);
         if (effect->setChunk(bytes) < 0) return fail("the effect refused the chunk " + options.chunkIn);
+    }
+    if (!options.lumivarFile.empty()) {
+        std::vector<unsigned char> file, chunk = effect->chunk();
+        if (!vsthost::readByteFile(options.lumivarFile, file, error)) return fail(error);
+        if (!vsthost::mergeLumivarFile(chunk, file, error)) return fail(options.lumivarFile + ": " + error);
+        if (effect->setChunk(chunk) < 0) return fail("the effect refused " + options.lumivarFile);
     }
     for (const auto& [index, value] : options.parameters) {
         if (index >= effect->record().numParams)
