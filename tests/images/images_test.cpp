@@ -2,6 +2,7 @@
 // input that must be refused whole.
 #include "image_records.h"
 #include "image_writer.h"
+#include "support/big_endian_image.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +35,6 @@ struct Bank {
 };
 
 bool sameRow(const presetrecord& a, const presetrecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// Rewrites a little-endian image as a big-endian machine would have written it.
-std::vector<uint8_t> toBigEndian(std::vector<uint8_t> image)
-{
-    auto flip = [&](size_t at) { storeU32(image.data() + at, loadU32(image.data() + at, true)); };
-    flip(0);
-    for (size_t at = 5; at < kImageHeaderBytes; at += 4) flip(at);
-    size_t at = kImageHeaderBytes;
-    while (at + kRecordHeaderBytes <= image.size()) {
-        const uint32_t type = le32(image, at);
-        const uint32_t payload = le32(image, at + 4);
-        for (size_t k : {0, 4, 8}) flip(at + k);
-        if (type != kNameRecord)
-            for (size_t k : {12, 24, 28}) flip(at + k);
-        at += kRecordHeaderBytes + payload;
-    }
-    return image;
-}
 
 ImageResult readBank(const std::vector<uint8_t>& image, bool reversed, Bank* out, int32_t* current)
 {
@@ -170,7 +153,7 @@ TEST(ImageByteOrder, BigEndianImagesReadLikeLittleEndianOnes)
 {
     Bank bank;
     const auto little = writeBankImage(bank.rows, 3);
-    const auto big = toBigEndian(little);
+    const auto big = kvt_test::bigEndianImage(little);
     ASSERT_NE(big, little);
     EXPECT_EQ(imageOrder(big.data(), big.size()), ImageOrder::Big);
     Bank a, b;
