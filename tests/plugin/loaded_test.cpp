@@ -5,6 +5,7 @@
 #include "lumivar_files.h"
 #include "plugin_instance.h"
 #include "vst2/opcodes.h"
+#include "vst2/speakers.h"
 
 #include <gtest/gtest.h>
 
@@ -134,8 +135,14 @@ TEST(Loaded, ControlChangesOnTheReceiveChannelOnlyDriveTheirParameter)
     storeFloat(chunk, midiRecords + 32 * 18 + 24, float(20.5 / 129.0));
     ASSERT_EQ(p.effect->setChunk(chunk), 0);
 
+    p.host.clearLog();
     sendControlChange(*p.effect, 0xB3, 20, 127);
     EXPECT_FLOAT_EQ(p.effect->parameter(18), 1.0f);
+    // The change reaches the host as automation of that parameter.
+    const auto automated = p.host.callsOf(audioMasterAutomate);
+    ASSERT_FALSE(automated.empty());
+    EXPECT_EQ(automated.back().index, 18);
+    EXPECT_FLOAT_EQ(automated.back().opt, 1.0f);
     sendControlChange(*p.effect, 0xB4, 20, 0);  // channel 5
     EXPECT_FLOAT_EQ(p.effect->parameter(18), 1.0f);
     sendControlChange(*p.effect, 0xB3, 21, 0);  // another controller
@@ -164,4 +171,21 @@ TEST(Loaded, LumivarFilesApplyThroughTheChunk)
     std::vector<unsigned char> cut(preset.begin(), preset.begin() + 300);
     EXPECT_FALSE(vsthost::mergeLumivarFile(same, cut, error));
     EXPECT_EQ(same, p.effect->chunk());
+}
+
+TEST(Loaded, SpeakerArrangementsAreAcceptedAsTheHostOffersThem)
+{
+    Loaded p;
+    ASSERT_TRUE(p.effect);
+    VstSpeakerArrangement one{}, two{};
+    one.numChannels = 1;
+    two.numChannels = 2;
+    auto offer = [&](VstSpeakerArrangement* in, VstSpeakerArrangement* out) {
+        return p.effect->dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(in), out);
+    };
+    EXPECT_EQ(offer(&one, &one), 1);
+    EXPECT_EQ(offer(&one, &two), 1);
+    EXPECT_EQ(offer(&two, &two), 1);
+    EXPECT_EQ(offer(&two, &one), 0);
+    EXPECT_EQ(offer(nullptr, nullptr), 0);
 }
