@@ -89,8 +89,12 @@ KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R)
     L->rndBase = base;
     // A base that is not positive (a channel never started) leaves the speed
     // unscaled rather than infinite.
-    L->rndFactor = base > 0.0 ? std::pow(base, eL) : 1.0;
-    R->rndFactor = base > 0.0 ? std::pow(base, eR) : 1.0;
+    if (base != L->rndLogBaseOf) {
+        L->rndLogBase = base > 0.0 ? std::log(base) : 0.0;
+        L->rndLogBaseOf = base;
+    }
+    L->rndFactor = std::exp(eL * L->rndLogBase);
+    R->rndFactor = std::exp(eR * L->rndLogBase);
     return g;
 }
 

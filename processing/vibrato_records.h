@@ -149,6 +149,9 @@ struct vibrato_state {
     double downsampleGain;
     // The paired form of lineFunction, used when both channels run the same model.
     PairedLineModel pairedLineFunction;
+    // ln(rndBase) for the random speed factors, kept while rndBase holds still.
+    double rndLogBase;
+    double rndLogBaseOf;
     // Where the random generator is seeded from: the calendar time, unless a
     // fixed seed is set (deterministic renders and tests).
     uint8_t useFixedSeed;
