@@ -132,7 +132,8 @@ void KVTEffectWrapper::runBlock(Sample** inputs, Sample** outputs, VstInt32 fram
 void KVTEffectWrapper::reportOutputValues()
 {
     if (!blockProcessed) return;
-    for (long id = 0; id < kNumProcessorParams; ++id) {
+    // Every other id answers no change.
+    for (int id : kOutputParamIds) {
         const double value = getOutParamChangeKVT(id);
         if (value != kNoParamChange) setParamNormalized(ParamID(id), value);
     }

@@ -41,6 +41,10 @@ public:
         if (!dirty_.load(std::memory_order_relaxed)) return;
         dirty_.exchange(0, std::memory_order_acquire);
         for (long id = 0; id < kNumProcessorParams; ++id) {
+            // Most slots are empty: look before taking, since the exchange
+            // is a locked instruction. A write that lands after the look
+            // has set the flag again and is taken by the next drain.
+            if (slots_[id].load(std::memory_order_relaxed) == kEmpty) continue;
             const float value = slots_[id].exchange(kEmpty, std::memory_order_acq_rel);
             if (value != kEmpty) apply(id, value);
         }

@@ -25,6 +25,14 @@ constexpr int kStatorWeightsLeftOutParamId = 271;
 constexpr int kStatorWeightsRightOutParamId = 287;
 constexpr int kTempoOutParamId = 312;
 
+// Every id the processor reports a value for, in ascending order.
+constexpr int kNumOutputParams = 40;
+constexpr int kOutputParamIds[kNumOutputParams] = {
+    237, 248, 254, 257, 258, 266, 267, 271, 272, 273, 274, 275, 276, 277,
+    278, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291,
+    292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 312,
+};
+
 // The user parameters by name.
 enum UserParamId : uint32_t {
     kBypassId = 0,

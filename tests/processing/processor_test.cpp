@@ -288,3 +288,12 @@ TEST(Random, AFixedSeedMakesRendersRepeatable)
     EXPECT_EQ(renderWith(7), renderWith(7));
     EXPECT_NE(renderWith(7), renderWith(8));
 }
+
+TEST(Reported, TheListOfOutputIdsIsExactlyTheIdsThatReport)
+{
+    Started s;
+    std::vector<int> reporting;
+    for (long id = 0; id < kNumProcessorParams; ++id)
+        if (s.p.getOutParamChangeKVT(id) != kNoParamChange) reporting.push_back(int(id));
+    EXPECT_EQ(reporting, std::vector<int>(std::begin(kOutputParamIds), std::end(kOutputParamIds)));
+}
