@@ -21,19 +21,9 @@ OnOffParameter::OnOffParameter(int32 flags, ParamID id, const TChar* title)
     setNormalized(1.0);
 }
 
-bool OnOffParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void OnOffParameter::toString(ParamValue value, String128 text) const
 {
     writeChoice(text, kOnOffNames, roundedIndex(value, 1));
-}
-
-bool OnOffParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 SmoothParameter::SmoothParameter(int32 flags, ParamID id, const TChar* title)
@@ -42,19 +32,9 @@ SmoothParameter::SmoothParameter(int32 flags, ParamID id, const TChar* title)
     setNormalized(1.0);
 }
 
-bool SmoothParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void SmoothParameter::toString(ParamValue value, String128 text) const
 {
     writeChoice(text, kLineModelNames, roundedIndex(value, 2));
-}
-
-bool SmoothParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 VibratoParameter::VibratoParameter(int32 flags, ParamID id, const TChar* title,
@@ -64,19 +44,9 @@ VibratoParameter::VibratoParameter(int32 flags, ParamID id, const TChar* title,
     setNormalized(1.0);
 }
 
-bool VibratoParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void VibratoParameter::toString(ParamValue value, String128 text) const
 {
     writeChoice(text, kScannerModeNames, roundedIndex(value, 5));
-}
-
-bool VibratoParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 SpeedModeParameter::SpeedModeParameter(int32 flags, ParamID id, const TChar* title)
@@ -85,19 +55,9 @@ SpeedModeParameter::SpeedModeParameter(int32 flags, ParamID id, const TChar* tit
     setNormalized(1.0);
 }
 
-bool SpeedModeParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void SpeedModeParameter::toString(ParamValue value, String128 text) const
 {
     writeChoice(text, kSpeedModeNames, choiceIndex(value, 2));
-}
-
-bool SpeedModeParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 }  // namespace KVT

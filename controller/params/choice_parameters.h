@@ -1,5 +1,7 @@
 #pragma once
 
+#include "value_parameter.h"
+
 // Parameters whose value picks one of a few named choices.
 
 #include "public.sdk/source/vst/vstparameters.h"
@@ -9,47 +11,39 @@
 namespace KVT {
 
 // "Off" / "On".
-class OnOffParameter : public Steinberg::Vst::Parameter
+class OnOffParameter : public ValueParameter
 {
 public:
     OnOffParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(OnOffParameter, Parameter)
+    OBJ_METHODS(OnOffParameter, ValueParameter)
 };
 
 // The line model: "B3", "HiRes", "Smooth".
-class SmoothParameter : public Steinberg::Vst::Parameter
+class SmoothParameter : public ValueParameter
 {
 public:
     SmoothParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(SmoothParameter, Parameter)
+    OBJ_METHODS(SmoothParameter, ValueParameter)
 };
 
 // The six scanner modes "V1" .. "C3".
-class VibratoParameter : public Steinberg::Vst::Parameter
+class VibratoParameter : public ValueParameter
 {
 public:
     VibratoParameter(Steinberg::int32 flags, ParamID id, const TChar* title, const TChar* units);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(VibratoParameter, Parameter)
+    OBJ_METHODS(VibratoParameter, ValueParameter)
 };
 
 // What the Speed button does: "FastDwn", "FastUp", "Trigger".
-class SpeedModeParameter : public Steinberg::Vst::Parameter
+class SpeedModeParameter : public ValueParameter
 {
 public:
     SpeedModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(SpeedModeParameter, Parameter)
+    OBJ_METHODS(SpeedModeParameter, ValueParameter)
 };
 
 }  // namespace KVT

@@ -11,19 +11,9 @@ DummyParameter::DummyParameter(ParamID id, Steinberg::int32 titled, const TChar*
     setNormalized(0.5);
 }
 
-bool DummyParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void DummyParameter::toString(ParamValue, String128 text) const
 {
     text[0] = 0;
-}
-
-bool DummyParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 }  // namespace KVT

@@ -64,11 +64,6 @@ void SpeedParameter::toString(ParamValue value, String128 text) const
     }
 }
 
-bool SpeedParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
-
 LeverModeParameter::LeverModeParameter(int32 flags, ParamID id, const TChar* title,
                                        SpeedParameter* speed)
     : speedParameter(speed)
@@ -97,11 +92,6 @@ bool LeverModeParameter::setNormalized(ParamValue value)
 void LeverModeParameter::toString(ParamValue value, String128 text) const
 {
     writeChoice(text, kLeverModeNames, choiceIndex(value, 2));
-}
-
-bool LeverModeParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 }  // namespace KVT

@@ -29,11 +29,6 @@ TremoloModeParameter::TremoloModeParameter(int32 flags, ParamID id, const TChar*
     setNormalized(1.0);
 }
 
-bool TremoloModeParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void TremoloModeParameter::toString(ParamValue value, String128 text) const
 {
     if (!isNormalized(value))
@@ -46,20 +41,10 @@ void TremoloModeParameter::toString(ParamValue value, String128 text) const
         printDisplayText(text, "%d%%", signedPercent(value));
 }
 
-bool TremoloModeParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
-
 EQModeParameter::EQModeParameter(int32 flags, ParamID id, const TChar* title)
 {
     describeParameter(info, title, nullptr, flags, id, 0, 1.0);
     setNormalized(1.0);
-}
-
-bool EQModeParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
 }
 
 void EQModeParameter::toString(ParamValue value, String128 text) const
@@ -78,20 +63,10 @@ void EQModeParameter::toString(ParamValue value, String128 text) const
         printDisplayText(text, "%d%%", signedPercent(value));
 }
 
-bool EQModeParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
-
 ChorusMixParameter::ChorusMixParameter(int32 flags, ParamID id, const TChar* title)
 {
     describeParameter(info, title, nullptr, flags, id, 0, 1.0);
     setNormalized(1.0);
-}
-
-bool ChorusMixParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
 }
 
 void ChorusMixParameter::toString(ParamValue value, String128 text) const
@@ -105,11 +80,6 @@ void ChorusMixParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "B3");
     else
         printDisplayText(text, "%d %%", percent);
-}
-
-bool ChorusMixParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 }  // namespace KVT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "value_parameter.h"
+
 // Parameters shown in percent, with named marks at their special settings.
 
 #include "public.sdk/source/vst/vstparameters.h"
@@ -10,38 +12,32 @@ namespace KVT {
 
 // Tremolo amount: "B3" at the original organ's setting, "STEADY" at the middle,
 // otherwise -100 % .. 100 %.
-class TremoloModeParameter : public Steinberg::Vst::Parameter
+class TremoloModeParameter : public ValueParameter
 {
 public:
     static constexpr double kB3Value = 0.4252859950065613;
 
     TremoloModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(TremoloModeParameter, Parameter)
+    OBJ_METHODS(TremoloModeParameter, ValueParameter)
 };
 
 // High-frequency EQ: "MIN", "FLAT", "B3", "MAX", otherwise -100 % .. 100 %.
-class EQModeParameter : public Steinberg::Vst::Parameter
+class EQModeParameter : public ValueParameter
 {
 public:
     EQModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(EQModeParameter, Parameter)
+    OBJ_METHODS(EQModeParameter, ValueParameter)
 };
 
 // Chorus mix 0 % .. 100 %, "B3" at the organ's 36 %.
-class ChorusMixParameter : public Steinberg::Vst::Parameter
+class ChorusMixParameter : public ValueParameter
 {
 public:
     ChorusMixParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
-    bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
-    OBJ_METHODS(ChorusMixParameter, Parameter)
+    OBJ_METHODS(ChorusMixParameter, ValueParameter)
 };
 
 }  // namespace KVT

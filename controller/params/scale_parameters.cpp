@@ -15,11 +15,6 @@ LinearParameter::LinearParameter(int32 flags, ParamID id, const TChar* title, co
     setNormalized(1.0);
 }
 
-bool LinearParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void LinearParameter::toString(ParamValue value, String128 text) const
 {
     if (!isNormalized(value)) {
@@ -49,11 +44,6 @@ ExponentialParameter::ExponentialParameter(int32 flags, ParamID id, const TChar*
     setNormalized(0.5);
 }
 
-bool ExponentialParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
-}
-
 void ExponentialParameter::toString(ParamValue value, String128 text) const
 {
     if (!isNormalized(value)) {
@@ -69,11 +59,6 @@ void ExponentialParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "-oo");
     else
         writeDisplayText(text, "NaN");
-}
-
-bool ExponentialParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 CutoffParameter::CutoffParameter(int32 flags, ParamID id, const TChar* title, double minimum,
@@ -112,20 +97,10 @@ void CutoffParameter::toString(ParamValue value, String128 text) const
         printDisplayText(text, "%.0f", static_cast<double>(hz));
 }
 
-bool CutoffParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
-
 SpreadParameter::SpreadParameter(int32 flags, ParamID id, const TChar* title)
 {
     describeParameter(info, title, u"deg", flags, id, 0, 1.0);
     setNormalized(1.0);
-}
-
-bool SpreadParameter::setNormalized(ParamValue value)
-{
-    return !std::isnan(value) && Parameter::setNormalized(value);
 }
 
 void SpreadParameter::toString(ParamValue value, String128 text) const
@@ -134,11 +109,6 @@ void SpreadParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "");
     else
         printDisplayText(text, "%.0f", 360.0 * value - 180.0);
-}
-
-bool SpreadParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 }  // namespace KVT
