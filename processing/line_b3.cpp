@@ -6,15 +6,13 @@ namespace Korventon {
 
 namespace {
 
-// Nine plates pick up fixed taps, weighted per depth; sixteen stator
-// positions read them, k and 16 - k sharing a plate, and the scanner reads
-// between two neighbouring positions.
-template <typename Taps>
-KVT_INLINE double b3_scan_and_output(vibrato_state* st, const Taps& tp, double x)
+// Nine plates pick up fixed taps (each the output of a cell), weighted per
+// depth and near the start of the line by the tremolo factors. V is one
+// channel's value or both channels' side by side.
+template <typename V, typename Taps>
+KVT_INLINE void b3_plates(const V* w, const V* f, const Taps& tp, V* P)
 {
-    const double w0 = st->modeWeight[0], w1 = st->modeWeight[1], w2 = st->modeWeight[2];
-    const double* f = st->tremoloFactors;
-    double P[9];
+    const V w0 = w[0], w1 = w[1], w2 = w[2];
     P[0] = f[0] * tp[0];
     P[1] = f[1] * tp[3];
     P[2] = w0 * f[2] * tp[6] + w1 * f[4] * tp[6] + w2 * f[4] * tp[9];
@@ -24,7 +22,19 @@ KVT_INLINE double b3_scan_and_output(vibrato_state* st, const Taps& tp, double x
     P[6] = w0 * tp[18] + w1 * tp[30] + w2 * tp[45];
     P[7] = w0 * tp[21] + w1 * tp[33] + w2 * tp[51];
     P[8] = w0 * tp[24] + w1 * tp[36] + w2 * tp[54];
+}
 
+struct PairPlates {
+    const v2d* P;
+    int lane;
+    KVT_INLINE double operator[](int i) const { return P[i][lane]; }
+};
+
+// Sixteen stator positions read the plates, k and 16 - k sharing a plate, and
+// the scanner reads between two neighbouring positions.
+template <typename Plates>
+KVT_INLINE double b3_scan_and_output(vibrato_state* st, const Plates& P, double x)
+{
     line_inertia_and_spread(st);
     double frac;
     const int i = line_index(line_position(st), kStatorCount, &frac);
@@ -44,8 +54,10 @@ KVT_HOT_PATH void vibrato_process_mono(vibrato_state* s, const double* in, doubl
     const double x = flush(*in);
     MonoTaps taps;
     taps.t[0] = line_input(s, x);
-    run_cells(s, taps);
-    *out = b3_scan_and_output(s, taps, x);
+    run_cells<TapUse::CellOutputs>(s, taps);
+    double P[9];
+    b3_plates(s->modeWeight, s->tremoloFactors, taps, P);
+    *out = b3_scan_and_output(s, P, x);
 }
 
 // The same arithmetic as two calls of vibrato_process_mono.
@@ -57,9 +69,13 @@ KVT_HOT_PATH void vibrato_process_pair_b3(vibrato_state* L, vibrato_state* R, co
     const double xL = flush(in[0]), xR = flush(in[1]);
     PairTaps taps;
     taps.t[0] = v2d{line_input(L, xL), line_input(R, xR)};
-    run_cells_pair(L, R, taps);
-    out[0] = b3_scan_and_output(L, PairLane{&taps, 0}, xL);
-    out[1] = b3_scan_and_output(R, PairLane{&taps, 1}, xR);
+    run_cells_pair<TapUse::CellOutputs>(L, R, taps);
+    v2d w[3], f[6], P[9];
+    for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
+    for (int k = 0; k < 6; ++k) f[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
+    b3_plates(w, f, taps.t, P);
+    out[0] = b3_scan_and_output(L, PairPlates{P, 0}, xL);
+    out[1] = b3_scan_and_output(R, PairPlates{P, 1}, xR);
 }
 
 }  // namespace Korventon

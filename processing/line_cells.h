@@ -7,30 +7,35 @@
 #include "hot_path.h"
 #include "vibrato_records.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Korventon {
 
 typedef double v2d __attribute__((vector_size(16)));
+typedef double v4d __attribute__((vector_size(32)));
+// Four-lane values only pass between functions that are inlined into one
+// per-sample function, so the calling convention they would have without AVX
+// never comes into play.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 // The saturated stored values of a cell's first section: FASTTANH(drive v) /
 // drive for its stored input and output.
-// With y = (drive v)^2 that is v N(y) / D(y), the approximant's two
-// polynomials in Horner form: the same value with fewer operations.
+// With u = v^2 and D = drive^2 that is v N(u) / M(u), the approximant's
+// polynomials in (D u) with the powers of D taken into the coefficients
+// (cell_chain_derive), in Horner form.
 template <typename V>
-KVT_INLINE V saturated(const V& drive, V v)
-{
-    const V dv = drive * v;
-    const V y = dv * dv;
-    const V n = (y * (y * (y + 378.0) + 17325.0) + 135135.0);
-    const V d = (y * (y * (y * 28.0 + 3150.0) + 62370.0) + 135135.0);
-    return v * n / d;
-}
+struct SaturationCoefs {
+    V n3, n2, n1, m3, m2, m1;
+};
 
-template <typename V>
-KVT_INLINE void saturate(const V& drive, V in, V ap, V* tIn, V* tAp)
+template <typename V, typename K>
+KVT_INLINE V saturated(const SaturationCoefs<K>& k, V v)
 {
-    *tIn = saturated(drive, in);
-    *tAp = saturated(drive, ap);
+    const V u = v * v;
+    const V n = (u * (u * (u * k.n3 + k.n2) + k.n1) + 135135.0);
+    const V m = (u * (u * (u * k.m3 + k.m2) + k.m1) + 135135.0);
+    return v * n / m;
 }
 
 // Each section is y = m x + (1 - m) a with a = c (stored output - x) + stored
@@ -38,17 +43,33 @@ KVT_INLINE void saturate(const V& drive, V in, V ap, V* tIn, V* tAp)
 // output + stored input), where d does not depend on this sample's input. A
 // whole cell is then s3 = k1 k2 k3 x + (k2 k3 d1 + k3 d2 + d3): the next cell
 // waits for one multiply-add only, and s1 and s2 are worked out beside it.
-template <typename V>
-struct CellCoefs {
-    V c[3], k[3], q[3], k23, k123, drive;
-};
+inline void cell_chain_derive(vibrato_state* s)
+{
+    cell_chain_constants& cc = s->cellChain;
+    for (int j = 0; j < 3; ++j) {
+        cc.q[j] = 1.0 - s->cellMix[j];
+        cc.k[j] = s->cellMix[j] - cc.q[j] * s->cellCoef[j];
+    }
+    cc.k23 = cc.k[1] * cc.k[2];
+    cc.k123 = cc.k[0] * cc.k23;
+    const double D = s->drive * s->drive;
+    const double n[6] = {D * D * D, 378.0 * D * D, 17325.0 * D,
+                         28.0 * D * D * D, 3150.0 * D * D, 62370.0 * D};
+    std::copy(n, n + 6, cc.saturation);
+}
 
 template <typename V>
-KVT_INLINE V cell_step(const CellCoefs<V>& cc, V x, V& in1, V& ap1, V& in2, V& ap2, V& in3, V& ap3,
-                       V* taps)
+struct CellCoefs {
+    V c[3], k[3], q[3], k23, k123;
+};
+
+// Which section outputs a line reads: every one, or only each cell's last.
+enum class TapUse { AllSections, CellOutputs };
+
+template <TapUse Use, typename V>
+KVT_INLINE V cell_step(const CellCoefs<V>& cc, V x, V t1, V t2, V& in1, V& ap1, V& in2, V& ap2,
+                       V& in3, V& ap3, V* taps)
 {
-    V t1, t2;
-    saturate(cc.drive, in1, ap1, &t1, &t2);
     const V b1 = cc.c[0] * t2 + t1;
     const V b2 = cc.c[1] * ap2 + in2;
     const V b3 = cc.c[2] * ap3 + in3;
@@ -62,24 +83,43 @@ KVT_INLINE V cell_step(const CellCoefs<V>& cc, V x, V& in1, V& ap1, V& in2, V& a
     ap2 = b2 - cc.c[1] * s1;
     in3 = s2;
     ap3 = b3 - cc.c[2] * s2;
-    taps[0] = s1;
-    taps[1] = s2;
+    if (Use == TapUse::AllSections) {
+        taps[0] = s1;
+        taps[1] = s2;
+    }
     taps[2] = s3;
     return s3;
 }
 
 KVT_INLINE CellCoefs<double> cell_coefs(const vibrato_state* s)
 {
+    const cell_chain_constants& k = s->cellChain;
     CellCoefs<double> cc;
     for (int j = 0; j < 3; ++j) {
         cc.c[j] = s->cellCoef[j];
-        cc.q[j] = 1.0 - s->cellMix[j];
-        cc.k[j] = s->cellMix[j] - cc.q[j] * cc.c[j];
+        cc.q[j] = k.q[j];
+        cc.k[j] = k.k[j];
     }
-    cc.k23 = cc.k[1] * cc.k[2];
-    cc.k123 = cc.k[0] * cc.k23;
-    cc.drive = s->drive;
+    cc.k23 = k.k23;
+    cc.k123 = k.k123;
     return cc;
+}
+
+KVT_INLINE SaturationCoefs<double> saturation_coefs(const vibrato_state* s)
+{
+    const double* n = s->cellChain.saturation;
+    return {n[0], n[1], n[2], n[3], n[4], n[5]};
+}
+
+// Lanes left, right, left, right: both stored values of both channels.
+KVT_INLINE SaturationCoefs<v4d> saturation_coefs(const vibrato_state* L, const vibrato_state* R)
+{
+    const double* l = L->cellChain.saturation;
+    const double* r = R->cellChain.saturation;
+    SaturationCoefs<v4d> k;
+    v4d* lanes[6] = {&k.n3, &k.n2, &k.n1, &k.m3, &k.m2, &k.m1};
+    for (int i = 0; i < 6; ++i) *lanes[i] = v4d{l[i], r[i], l[i], r[i]};
+    return k;
 }
 
 KVT_INLINE v2d load2(const double* p)
@@ -110,22 +150,27 @@ struct PairLane {
 };
 
 // Runs the chain of one channel on taps.t[0].
+template <TapUse Use>
 KVT_INLINE void run_cells(vibrato_state* s, MonoTaps& taps)
 {
     const CellCoefs<double> cc = cell_coefs(s);
+    const SaturationCoefs<double> sat = saturation_coefs(s);
     double* hin = s->cellInputs;
     double* hap = s->cellAllpassOutputs;
     double v = taps.t[0];
     for (int cell = 0; cell < kLineCells; ++cell) {
         double* i3 = hin + kCellStride * 3 * cell;
         double* a3 = hap + kCellStride * 3 * cell;
-        v = cell_step(cc, v, i3[0], a3[0], i3[kCellStride], a3[kCellStride], i3[2 * kCellStride],
-                      a3[2 * kCellStride], taps.t + 3 * cell + 1);
+        const double t1 = saturated(sat, i3[0]), t2 = saturated(sat, a3[0]);
+        v = cell_step<Use>(cc, v, t1, t2, i3[0], a3[0], i3[kCellStride], a3[kCellStride],
+                           i3[2 * kCellStride], a3[2 * kCellStride], taps.t + 3 * cell + 1);
     }
 }
 
 // Runs both channels' chains on taps.t[0]; their histories are interleaved,
-// so each pair of values is one load.
+// so each pair of values is one load, and the saturation of both stored
+// values of both channels is one four-lane vector.
+template <TapUse Use>
 KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& taps)
 {
     const CellCoefs<double> cl = cell_coefs(L), cr = cell_coefs(R);
@@ -137,7 +182,7 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
     }
     cc.k23 = v2d{cl.k23, cr.k23};
     cc.k123 = v2d{cl.k123, cr.k123};
-    cc.drive = v2d{cl.drive, cr.drive};
+    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
 
     double* hin = L->cellInputs;
     double* hap = L->cellAllpassOutputs;
@@ -147,7 +192,10 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
         double* a3 = hap + kCellStride * 3 * cell;
         v2d in1 = load2(i3), in2 = load2(i3 + 2), in3 = load2(i3 + 4);
         v2d ap1 = load2(a3), ap2 = load2(a3 + 2), ap3 = load2(a3 + 4);
-        v = cell_step(cc, v, in1, ap1, in2, ap2, in3, ap3, taps.t + 3 * cell + 1);
+        const v4d t = saturated(sat, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3));
+        v = cell_step<Use>(cc, v, __builtin_shufflevector(t, t, 0, 1),
+                           __builtin_shufflevector(t, t, 2, 3), in1, ap1, in2, ap2, in3, ap3,
+                           taps.t + 3 * cell + 1);
         store2(i3, in1);
         store2(i3 + 2, in2);
         store2(i3 + 4, in3);

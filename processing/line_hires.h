@@ -120,7 +120,7 @@ KVT_INLINE void hires_line(vibrato_state* s, const double* in, double* out)
     const double x = flush(*in);
     MonoTaps taps;
     taps.t[0] = Blend::input(s, x);
-    run_cells(s, taps);
+    run_cells<TapUse::AllSections>(s, taps);
     *out = hires_scan_and_output<Blend>(s, taps, x);
 }
 
@@ -134,7 +134,7 @@ KVT_INLINE void hires_line_pair(vibrato_state* L, vibrato_state* R, const double
     const double xL = flush(in[0]), xR = flush(in[1]);
     PairTaps taps;
     taps.t[0] = v2d{Blend::input(L, xL), Blend::input(R, xR)};
-    run_cells_pair(L, R, taps);
+    run_cells_pair<TapUse::AllSections>(L, R, taps);
     out[0] = hires_scan_and_output<Blend>(L, PairLane{&taps, 0}, xL);
     out[1] = hires_scan_and_output<Blend>(R, PairLane{&taps, 1}, xR);
 }

@@ -6,33 +6,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Korventon {
 
 namespace {
 
-// One step of a 10th-order direct-form-II section with the channel's
-// anti-alias design.
-KVT_INLINE double anti_alias_step(const vibrato_state* s, double* w, double x)
+// The recursion of a 10th-order direct-form-II section with the channel's
+// anti-alias design: the new history value for input x.
+KVT_INLINE double anti_alias_recursion(const vibrato_state* s, const double* w, double x)
 {
     const double* a = s->antiAliasA;
-    const double* b = s->antiAliasB;
     // Two partial sums, the most recent history value last: each sample
     // waits for one multiply-add on the one before.
     double older0 = 0.0, older1 = 0.0;
+#pragma GCC unroll 5
     for (int k = 1; k < kAntiAliasOrder; k += 2) older0 += a[k] * w[k];
+#pragma GCC unroll 5
     for (int k = 2; k < kAntiAliasOrder; k += 2) older1 += a[k] * w[k];
-    const double v = flush(x - (older0 + older1) - a[0] * w[0]);
+    return flush(x - (older0 + older1) - a[0] * w[0]);
+}
+
+KVT_INLINE void anti_alias_shift(double* w, double v)
+{
+    // Fixed-size copies through a local become a few vector moves, where a
+    // shifting loop could become a call of memmove.
+    // Every stored value was flushed when it entered the history.
+    double older[kAntiAliasOrder - 1];
+    std::memcpy(older, w, sizeof older);
+    std::memcpy(w + 1, older, sizeof older);
+    w[0] = v;
+}
+
+// One step of the section.
+KVT_INLINE double anti_alias_step(const vibrato_state* s, double* w, double x)
+{
+    const double* b = s->antiAliasB;
+    const double v = anti_alias_recursion(s, w, x);
     double y0 = b[0] * v, y1 = 0.0;
+#pragma GCC unroll 5
     for (int k = 0; k < kAntiAliasOrder; k += 2) {
         y0 += b[k + 1] * w[k];
         y1 += b[k + 2] * w[k + 1];
     }
-    const double y = y0 + y1;
-    // Every stored value was flushed when it entered the history.
-    for (int k = kAntiAliasOrder - 1; k > 0; --k) w[k] = w[k - 1];
-    w[0] = v;
-    return y;
+    anti_alias_shift(w, v);
+    return y0 + y1;
+}
+
+// A step whose output nobody reads: only the history advances.
+KVT_INLINE void anti_alias_advance(const vibrato_state* s, double* w, double x)
+{
+    anti_alias_shift(w, anti_alias_recursion(s, w, x));
 }
 
 KVT_INLINE double up_filter(vibrato_state* s, double x)
@@ -168,28 +192,31 @@ KVT_HOT_PATH void vibrato_process_noos_stereo(vibrato_state* L, vibrato_state* R
     *xR = 0.5 * yR;
 }
 
+// One line sample of both channels at twice the host rate: up filter, lines,
+// phase lock; returns the lines' outputs.
+KVT_INLINE void os2x_line_sample(vibrato_state* L, vibrato_state* R, double vL, double vR,
+                                 double* yL, double* yR)
+{
+    const double g = control_step(L, R);
+    const double uL = up_filter(L, vL);
+    const double uR = up_filter(R, vR);
+    run_lines(L, R, uL, uR, yL, yR);
+    lock_step(L, R, g);
+}
+
 KVT_HOT_PATH void vibrato_process_os2x_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
-    double zL = 0.0, zR = 0.0;
-    for (int pass = 0; pass < 2; ++pass) {
-        // Zero-stuffing: the second pass only advances the filters and lines.
-        const double vL = pass == 0 ? 2.0 * *xL : 0.0;
-        const double vR = pass == 0 ? 2.0 * *xR : 0.0;
-        const double g = control_step(L, R);
-        const double uL = up_filter(L, vL);
-        const double uR = up_filter(R, vR);
-        double yL, yR;
-        run_lines(L, R, uL, uR, &yL, &yR);
-        const double outL = down_filter(L, yL);
-        const double outR = down_filter(R, yR);
-        lock_step(L, R, g);
-        if (pass == 0) {
-            zL = outL;
-            zR = outR;
-        }
-    }
-    *xL = zL;
-    *xR = zR;
+    // Zero-stuffing: the second line sample only advances the filters and
+    // lines, and its down-filtered output is dropped.
+    double yL, yR;
+    os2x_line_sample(L, R, 2.0 * *xL, 2.0 * *xR, &yL, &yR);
+    const double outL = down_filter(L, yL);
+    const double outR = down_filter(R, yR);
+    os2x_line_sample(L, R, 0.0, 0.0, &yL, &yR);
+    anti_alias_advance(L, L->downFilterState, yL);
+    anti_alias_advance(R, R->downFilterState, yR);
+    *xL = outL;
+    *xR = outR;
 }
 
 KVT_HOT_PATH void vibrato_process_dsmp_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
@@ -209,12 +236,8 @@ KVT_HOT_PATH void vibrato_process_dsmp_stereo(vibrato_state* L, vibrato_state* R
 
 void vibrato_process_os2x(vibrato_state* s, double* x)
 {
-    double first = 0.0;
-    for (int pass = 0; pass < 2; ++pass) {
-        const double v = pass == 0 ? 2.0 * *x : 0.0;
-        const double out = down_filter(s, run_line(s, up_filter(s, v)));
-        if (pass == 0) first = out;
-    }
+    const double first = down_filter(s, run_line(s, up_filter(s, 2.0 * *x)));
+    anti_alias_advance(s, s->downFilterState, run_line(s, up_filter(s, 0.0)));
     *x = first;
 }
 

@@ -67,6 +67,15 @@ struct vibrato_settings {
     float lpfFreq;
 };
 
+// The cell chain's per-sample constants, derived from cellCoef, cellMix and
+// drive whenever vibrato_setup sets them (see line_cells.h).
+struct cell_chain_constants {
+    double k[3];  // each section's gain on its input
+    double q[3];  // 1 - cellMix
+    double k23, k123;
+    double saturation[6];  // the saturation polynomials' coefficients for this drive
+};
+
 // One stator smoother: the smoothed weight and its two history values.
 struct stator_weight {
     double weight;
@@ -156,6 +165,7 @@ struct vibrato_state {
     // fixed seed is set (deterministic renders and tests).
     uint8_t useFixedSeed;
     uint32_t fixedSeed;
+    cell_chain_constants cellChain;
 };
 
 void vibrato_init(vibrato_state* state);

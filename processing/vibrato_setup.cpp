@@ -3,6 +3,7 @@
 #include "anti_alias.h"
 #include "aplp.h"
 #include "flush.h"
+#include "line_cells.h"
 #include "line_models.h"
 
 #include <algorithm>
@@ -272,6 +273,7 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
     std::copy(mix, mix + 3, state->cellMix);
     state->drive = cell.drive;
     state->invDrive = cell.invDrive;
+    cell_chain_derive(state);
 
     designShelf(state->dryShelf, s.dryShelfFreq, s.dryShelfQ, v.dryShelfDb, rate);
     const double shelfDb = v.shelfGain < 1e-6 ? -120.0 : 20.0 * std::log10(v.shelfGain);

@@ -21,15 +21,30 @@ void BM_Processor(benchmark::State& state)
     p.setParameterKVT(Korventon::kLeverId, 1.0f);
     p.resumeKVT(rate);
 
-    std::vector<float> l(block), r(block);
-    for (int i = 0; i < block; ++i) l[i] = r[i] = float(0.5 * std::sin(0.05 * i));
-    float* io[2] = {l.data(), r.data()};
+    // The same two seconds of a stereo chord in every run, so that each
+    // iteration processes a real signal (feeding the output back in would
+    // grow it without bound).
+    const int length = 2 * int(rate);
+    std::vector<float> inL(length + block), inR(length + block);
+    for (int i = 0; i < length + block; ++i) {
+        const double t = i / rate;
+        inL[i] = float(0.3 * std::sin(2 * M_PI * 220.0 * t) + 0.2 * std::sin(2 * M_PI * 330.0 * t));
+        inR[i] = float(0.3 * std::sin(2 * M_PI * 277.2 * t) + 0.2 * std::sin(2 * M_PI * 440.0 * t));
+    }
+    std::vector<float> outL(block), outR(block);
+    float* out[2] = {outL.data(), outR.data()};
+    int position = 0;
+    auto next = [&] {
+        float* in[2] = {inL.data() + position, inR.data() + position};
+        p.processReplacingKVT(in, out, block);
+        position = position + block < length ? position + block : 0;
+    };
     // Settle the smoothers and filters first.
-    for (int i = 0; i < int(rate) / block; ++i) p.processReplacingKVT(io, io, block);
+    for (int i = 0; i < int(rate) / block; ++i) next();
 
     for (auto _ : state) {
-        p.processReplacingKVT(io, io, block);
-        benchmark::DoNotOptimize(l.data());
+        next();
+        benchmark::DoNotOptimize(outL.data());
         benchmark::ClobberMemory();
     }
     const double frames = double(state.iterations()) * block;
