@@ -70,16 +70,15 @@ KVT_INLINE void line_stator_weights(vibrato_state* s, int i, double f)
 {
     if ((s->sampleCounter & 3u) == 0) {
         const biquad_coefs& c = s->statorSmootherCoefs;
-        double target[kStatorCount] = {};
-        target[i & (kStatorCount - 1)] = (1.0 - f) * (1.0 - f);
-        target[(i + 1) & (kStatorCount - 1)] = f * f;
+        const int lower = i & (kStatorCount - 1), upper = (i + 1) & (kStatorCount - 1);
+        const double lowerWeight = (1.0 - f) * (1.0 - f), upperWeight = f * f;
+        stator_weights& sw = s->statorWeights;
         for (int k = 0; k < kStatorCount; ++k) {
-            const double w = target[k];
-            stator_weight& sw = s->statorWeights[k];
-            const double v = flush(w - c.a1 * sw.h1 - c.a2 * sw.h2);
-            sw.weight = flush(c.b0 * v + c.b1 * sw.h1 + c.b2 * sw.h2);
-            sw.h2 = sw.h1;
-            sw.h1 = v;
+            const double w = k == lower ? lowerWeight : k == upper ? upperWeight : 0.0;
+            const double v = flush(w - c.a1 * sw.h1[k] - c.a2 * sw.h2[k]);
+            sw.weight[k] = flush(c.b0 * v + c.b1 * sw.h1[k] + c.b2 * sw.h2[k]);
+            sw.h2[k] = sw.h1[k];
+            sw.h1[k] = v;
         }
     }
     ++s->sampleCounter;

@@ -330,9 +330,9 @@ double TemplateProcessor::getOutParamChangeKVT(long id) const
         break;
     }
     if (id >= kStatorWeightsLeftOutParamId && id < kStatorWeightsLeftOutParamId + kStatorCount)
-        return stateLeft->statorWeights[id - kStatorWeightsLeftOutParamId].weight;
+        return stateLeft->statorWeights.weight[id - kStatorWeightsLeftOutParamId];
     if (id >= kStatorWeightsRightOutParamId && id < kStatorWeightsRightOutParamId + kStatorCount)
-        return stateRight->statorWeights[id - kStatorWeightsRightOutParamId].weight;
+        return stateRight->statorWeights.weight[id - kStatorWeightsRightOutParamId];
     return kNoParamChange;
 }
 

@@ -76,11 +76,13 @@ struct cell_chain_constants {
     double saturation[6];  // the saturation polynomials' coefficients for this drive
 };
 
-// One stator smoother: the smoothed weight and its two history values.
-struct stator_weight {
-    double weight;
-    double h1;
-    double h2;
+// The 16 stator smoothers: each position's smoothed weight and its two
+// history values, kept position by position in three rows so that all
+// sixteen advance together in vector registers.
+struct stator_weights {
+    double weight[kStatorCount];
+    double h1[kStatorCount];
+    double h2[kStatorCount];
 };
 
 // Everything a channel's per-sample code needs and keeps.
@@ -152,7 +154,7 @@ struct vibrato_state {
     double upFilterState[kAntiAliasOrder];
     double downFilterState[kAntiAliasOrder];
     biquad_coefs statorSmootherCoefs;
-    stator_weight statorWeights[kStatorCount];
+    stator_weights statorWeights;
     uint32_t downsampleCounter;
     int32_t downsampleMask;
     double downsampleGain;

@@ -160,7 +160,7 @@ void clearCells(vibrato_state* state)
 
 void clearStatorWeights(vibrato_state* state)
 {
-    std::fill(std::begin(state->statorWeights), std::end(state->statorWeights), stator_weight{});
+    state->statorWeights = stator_weights{};
 }
 
 }  // namespace
