@@ -79,10 +79,18 @@ KVTEffectWrapper::KVTEffectWrapper(audioMasterCallback hostCallback, VstInt32 un
     canDoubleReplacing();
     setInitialDelay(0);
     noTail();
+    auto* controller = static_cast<Steinberg::Vst::IEditController*>(this);
+    editorWrapper = new KVTEditorWrapper(this, controller);
+    // An editor the host would open to an empty window is no editor.
+    if (KVTEditorWrapper::hasEditor(controller)) setEditor(editorWrapper);
 }
 
 KVTEffectWrapper::~KVTEffectWrapper()
 {
+    // The editor goes first: closing it still talks to the controller.
+    setEditor(nullptr);
+    delete editorWrapper;
+    editorWrapper = nullptr;
     TemplateController3::terminate();
     delete processContext;
     processContext = nullptr;

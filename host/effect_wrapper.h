@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor_wrapper.h"
 #include "param_mailbox.h"
 #include "template_controller3.h"
 #include "template_processor.h"
@@ -75,6 +76,9 @@ public:
 
     ParamMailbox pendingParamChanges;
     Steinberg::Vst::ProcessContext* processContext = nullptr;
+    // The host's editor; declared to the host only while the controller can
+    // make an editor view for this platform.
+    KVTEditorWrapper* editorWrapper = nullptr;
 
 private:
     template <typename Sample>

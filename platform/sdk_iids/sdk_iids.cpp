@@ -5,5 +5,6 @@
 namespace Steinberg {
 
 DEF_CLASS_IID(IPlugView)
+DEF_CLASS_IID(IPlugFrame)
 
 }  // namespace Steinberg
