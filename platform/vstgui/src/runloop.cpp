@@ -16,8 +16,16 @@ uint64_t systemClock() {
 }
 
 RunLoop::Clock gClock = systemClock;
-std::vector<CVSTGUITimer*> gTimers;
-std::vector<IRunLoopClient*> gClients;
+// The lists are made on first use and never destroyed: timers that other
+// static objects release while the module unloads still find them.
+std::vector<CVSTGUITimer*>& timerList() {
+  static auto& list = *new std::vector<CVSTGUITimer*>;
+  return list;
+}
+std::vector<IRunLoopClient*>& clientList() {
+  static auto& list = *new std::vector<IRunLoopClient*>;
+  return list;
+}
 
 template <typename T>
 void erase(std::vector<T*>& list, T* item) {
@@ -40,32 +48,32 @@ uint64_t RunLoop::getTicks() { return gClock(); }
 void RunLoop::process() {
   const uint64_t now = getTicks();
   // Timers may start, stop or release timers (themselves included) while they fire.
-  const std::vector<CVSTGUITimer*> timers(gTimers);
+  const std::vector<CVSTGUITimer*> timers(timerList());
   for (CVSTGUITimer* timer : timers) {
-    if (!contains(gTimers, timer)) continue;
+    if (!contains(timerList(), timer)) continue;
     CBaseObjectGuard guard(timer);
     timer->fireIfDue(now);
   }
-  const std::vector<IRunLoopClient*> clients(gClients);
+  const std::vector<IRunLoopClient*> clients(clientList());
   for (IRunLoopClient* client : clients) {
-    if (contains(gClients, client)) client->onIdle();
+    if (contains(clientList(), client)) client->onIdle();
   }
 }
 
 void RunLoop::addTimer(CVSTGUITimer* timer) {
-  if (!contains(gTimers, timer)) gTimers.push_back(timer);
+  if (!contains(timerList(), timer)) timerList().push_back(timer);
 }
 
-void RunLoop::removeTimer(CVSTGUITimer* timer) { erase(gTimers, timer); }
+void RunLoop::removeTimer(CVSTGUITimer* timer) { erase(timerList(), timer); }
 
 void RunLoop::addClient(IRunLoopClient* client) {
-  if (!contains(gClients, client)) gClients.push_back(client);
+  if (!contains(clientList(), client)) clientList().push_back(client);
 }
 
-void RunLoop::removeClient(IRunLoopClient* client) { erase(gClients, client); }
+void RunLoop::removeClient(IRunLoopClient* client) { erase(clientList(), client); }
 
-int32_t RunLoop::getNumTimers() { return static_cast<int32_t>(gTimers.size()); }
+int32_t RunLoop::getNumTimers() { return static_cast<int32_t>(timerList().size()); }
 
-int32_t RunLoop::getNumClients() { return static_cast<int32_t>(gClients.size()); }
+int32_t RunLoop::getNumClients() { return static_cast<int32_t>(clientList().size()); }
 
 }  // namespace VSTGUI
