@@ -1,0 +1,17 @@
+#include "textentry/text_entry.h"
+
+namespace KvtPlatform {
+namespace {
+
+ITextEntryRunner* gRunner = nullptr;
+
+}  // namespace
+
+void setTextEntryRunner(ITextEntryRunner* runner) { gRunner = runner; }
+
+ITextEntryRunner& textEntryRunner() {
+  static X11TextEntry x11;
+  return gRunner ? *gRunner : x11;
+}
+
+}  // namespace KvtPlatform
