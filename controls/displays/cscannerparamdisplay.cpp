@@ -1,0 +1,3 @@
+#include "displays/cscannerparamdisplay.h"
+
+CScannerParamDisplay::~CScannerParamDisplay() = default;
