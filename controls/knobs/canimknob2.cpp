@@ -1,5 +1,6 @@
 #include "knobs/canimknob2.h"
 
+#include "knobs/default_click.h"
 #include "knobs/knob_wheel.h"
 #include "knobs/strip_frame.h"
 #include "vstgui/cbitmap.h"
@@ -31,13 +32,7 @@ float CAnimKnob2::circularValueAt(const CPoint& where) const {
 CMouseEventResult CAnimKnob2::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton() || !listener) return kMouseEventNotHandled;
   beginEdit();
-  if ((buttons & kControl) || buttons.isDoubleClick()) {
-    value = defaultValue;
-    bounceValue();
-    if (isDirty()) listener->valueChanged(this);
-    endEdit();
-    return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
-  }
+  if (default_click::requested(buttons)) return default_click::restore(*this);
   entryValue = oldValue;
   startValue = value;
   range = kLinearTravel;
@@ -97,11 +92,6 @@ CMouseEventResult CAnimKnob2::onMouseMoved(CPoint& where, const CButtonState& bu
     invalid();
     if (listener) listener->valueChanged(this);
   }
-  return kMouseEventHandled;
-}
-
-CMouseEventResult CAnimKnob2::onMouseUp(CPoint& where, const CButtonState& buttons) {
-  endEdit();
   return kMouseEventHandled;
 }
 

@@ -14,8 +14,6 @@ class CAnimKnob2 : public VSTGUI::CAnimKnob {
   void draw(VSTGUI::CDrawContext* context) override;
   VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
                                         const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
-                                      const VSTGUI::CButtonState& buttons) override;
   VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
                                          const VSTGUI::CButtonState& buttons) override;
   using VSTGUI::CAnimKnob::onWheel;

@@ -1,5 +1,6 @@
 #include "knobs/canimknob3.h"
 
+#include "knobs/default_click.h"
 #include "knobs/knob_wheel.h"
 #include "knobs/strip_frame.h"
 #include "vstgui/cbitmap.h"
@@ -36,7 +37,7 @@ void CAnimKnob3::setDragRate(const CButtonState& buttons) {
 CMouseEventResult CAnimKnob3::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton() || !listener) return kMouseEventNotHandled;
   beginEdit();
-  if ((buttons & kControl) || buttons.isDoubleClick()) {
+  if (default_click::requested(buttons)) {
     // A default outside the range would reach the host as an impossible value.
     value = defaultValue;
     bounceValue();
@@ -70,11 +71,6 @@ CMouseEventResult CAnimKnob3::onMouseMoved(CPoint& where, const CButtonState& bu
   bounceValue();
   if (listener) listener->valueChanged(this);
   setDirty(true);
-  return kMouseEventHandled;
-}
-
-CMouseEventResult CAnimKnob3::onMouseUp(CPoint& where, const CButtonState& buttons) {
-  endEdit();
   return kMouseEventHandled;
 }
 
