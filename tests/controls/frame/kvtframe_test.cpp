@@ -1,11 +1,12 @@
-// The editor's frame: drawing clipped to the update rectangle, redrawing dirty views on idle,
-// routing input to its own modal view, and staying alive through clicks that tear it down.
+// The editor's frames: drawing clipped to the update rectangle, redrawing dirty views on idle,
+// routing input to their own modal view, and staying alive through clicks that tear them down.
 
 #include "frame/kvtframe.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include "frame/myframe.h"
 #include "frame_probes.h"
 #include "test_support.h"
 #include "vstgui/headless.h"
@@ -24,7 +25,7 @@ const CColor kRed(255, 0, 0), kBlue(0, 0, 255), kNothing(0, 0, 0, 0);
 class FrameDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame = new KVTFrame(CRect(0, 0, 100, 100), nullptr);
+    frame = makeFrame();
     frame->addView(new ProbeView(CRect(0, 0, 100, 100), kRed));
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
     cr = cairo_create(surface);
@@ -36,12 +37,15 @@ class FrameDrawing : public ::testing::Test {
     cairo_surface_destroy(surface);
     frame->close();
   }
-  bool painted(int x, int y) const {
+  virtual KVTModalFrame* makeFrame() { return new KVTFrame(CRect(0, 0, 100, 100), nullptr); }
+  // Opaque colours only: the image holds them as they are.
+  CColor pixel(int x, int y) const {
     cairo_surface_flush(surface);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return row[4 * x + 3] != 0;
+    const unsigned char* p =
+        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + 4 * x;
+    return CColor(p[2], p[1], p[0], p[3]);
   }
+  bool painted(int x, int y) const { return pixel(x, y).alpha != 0; }
   // True when exactly the pixels inside `area` were painted.
   void expectPainted(const CRect& area) const {
     int wrong = 0;
@@ -51,7 +55,7 @@ class FrameDrawing : public ::testing::Test {
     EXPECT_EQ(wrong, 0);
   }
 
-  KVTFrame* frame = nullptr;
+  KVTModalFrame* frame = nullptr;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   CDrawContext* context = nullptr;
@@ -91,6 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FrameDrawing, WithoutAContextNothingHappens) {
   frame->drawRect(nullptr, CRect(0, 0, 100, 100));
   expectPainted(CRect());
+}
+
+TEST_F(FrameDrawing, ModalViewOfItsOwnIsNotDrawnUnlessAChild) {
+  auto* modal = new ProbeView(CRect(60, 60, 90, 90), kBlue);
+  frame->makeModal(modal);
+  frame->drawRect(context, CRect(0, 0, 100, 100));
+  EXPECT_EQ(modal->draws, 0);
+  EXPECT_EQ(pixel(70, 70), kRed);
+  modal->forget();
+}
+
+class MyFrameDrawing : public FrameDrawing {
+ protected:
+  KVTModalFrame* makeFrame() override {
+    return new MyFrame(CRect(0, 0, 100, 100), nullptr, nullptr);
+  }
+};
+
+TEST_F(MyFrameDrawing, DrawsItsModalViewOverTheChildrenWithinTheClip) {
+  auto* modal = new ProbeView(CRect(60, 60, 90, 90), kBlue);
+  frame->makeModal(modal);
+  // Apart from the update rectangle the modal view is left alone.
+  frame->drawRect(context, CRect(0, 0, 50, 50));
+  EXPECT_EQ(modal->draws, 0);
+
+  context->setClipRect(CRect(0, 0, 70, 100));
+  frame->drawRect(context, CRect(0, 0, 100, 100));
+  EXPECT_EQ(modal->draws, 1);
+  EXPECT_EQ(pixel(65, 65), kBlue);
+  EXPECT_EQ(pixel(75, 65), kNothing);
+  EXPECT_EQ(pixel(55, 65), kRed);
+  CRect after;
+  EXPECT_EQ(context->getClipRect(after), CRect(0, 0, 70, 100));
+  modal->forget();
+}
+
+TEST(MyFrameOpening, OpensOnItsSystemWindowAtOnce) {
+  // No window to open on: the frame stays closed and may be opened otherwise.
+  auto* frame = new MyFrame(CRect(0, 0, 50, 50), nullptr, nullptr);
+  EXPECT_EQ(frame->getPlatformFrame(), nullptr);
+  EXPECT_TRUE(frame->open(nullptr, kOffscreen));
+  EXPECT_NE(HeadlessPlatformFrame::of(frame), nullptr);
+  frame->close();
 }
 
 // ---- an open frame ----------------------------------------------------------------------
@@ -138,7 +185,19 @@ TEST_F(OpenFrame, IdleRedrawsTheViewsThatMarkedThemselvesDirty) {
   EXPECT_TRUE(window->getInvalidRect().isEmpty());
 }
 
-TEST_F(OpenFrame, IdleLeavesRedrawsToViewsThatInvalidateThemselves) {
+struct IdleCase {
+  const char* name;
+  KVTModalFrame* (*make)();
+  bool redrawsWhileViewsInvalidateThemselves;
+};
+
+class FrameIdle : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(FrameIdle, ToolkitSwitchDecidesWhetherIdleRedraws) {
+  const IdleCase& c = GetParam();
+  KVTModalFrame* frame = c.make();
+  frame->open(nullptr, kOffscreen);
+  HeadlessPlatformFrame* window = HeadlessPlatformFrame::of(frame);
   auto* view = new ProbeView(CRect(10, 10, 30, 30), kRed);
   frame->addView(view);
   window->render();
@@ -146,11 +205,26 @@ TEST_F(OpenFrame, IdleLeavesRedrawsToViewsThatInvalidateThemselves) {
   {
     DirtyCallSwitch on(true);
     frame->idle();
-    EXPECT_TRUE(window->getInvalidRect().isEmpty());
+    EXPECT_EQ(!window->getInvalidRect().isEmpty(), c.redrawsWhileViewsInvalidateThemselves);
   }
   frame->idle();
   EXPECT_EQ(window->getInvalidRect(), CRect(10, 10, 30, 30));
+  frame->close();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FrameIdle,
+    ::testing::Values(IdleCase{"editor_frame",
+                               []() -> KVTModalFrame* {
+                                 return new KVTFrame(CRect(0, 0, 100, 100), nullptr);
+                               },
+                               false},
+                      IdleCase{"my_frame",
+                               []() -> KVTModalFrame* {
+                                 return new MyFrame(CRect(0, 0, 100, 100), nullptr, nullptr);
+                               },
+                               true}),
+    [](const ::testing::TestParamInfo<IdleCase>& param) { return std::string(param.param.name); });
 
 TEST_F(OpenFrame, ArmedModalViewTakesAllMouseAndWheelInput) {
   // Not a child, and far from where the pointer goes.
