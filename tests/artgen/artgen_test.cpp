@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +38,11 @@ std::string bytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+const ExpectedArt& expected(int number) {
+  return *std::find_if(std::begin(kExpectedArt), std::end(kExpectedArt),
+                       [number](const ExpectedArt& art) { return art.number == number; });
+}
+
 class Image {
  public:
   explicit Image(const fs::path& file)
@@ -47,6 +54,15 @@ class Image {
   bool loaded() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
   int width() const { return cairo_image_surface_get_width(surface_); }
   int height() const { return cairo_image_surface_get_height(surface_); }
+
+  // Red of the pixel; the art's light parts (pointer, chrome, cream) are all warm or white.
+  int red(int x, int y) const {
+    const int stride = cairo_image_surface_get_stride(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    uint32_t argb;
+    std::memcpy(&argb, data + static_cast<size_t>(y) * stride + x * 4, sizeof argb);
+    return static_cast<int>((argb >> 16) & 0xff);
+  }
 
   std::string rows(int top, int count) const {
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -103,6 +119,34 @@ TEST_F(GeneratedArt, NoTwoFramesOfAStripLookAlike) {
     std::set<std::string> frames;
     for (int i = 0; i < art.frames; ++i) frames.insert(image.rows(i * frameHeight, frameHeight));
     EXPECT_EQ(frames.size(), static_cast<size_t>(art.frames));
+  }
+}
+
+// Where a strip's moving part must be, or must not be, in a given frame.
+struct Probe {
+  int number;
+  int frame;
+  int x, y;  // in the frame
+  bool light;
+};
+
+constexpr Probe kProbes[] = {
+    {2205, 0, 12, 27, true},    // knob minimum: pointer at about 7 o'clock ...
+    {2205, 0, 23, 27, false},
+    {2205, 100, 23, 27, true},  // ... maximum at about 5 o'clock
+    {2205, 100, 12, 27, false},
+    {2011, 0, 20, 149, true},   // lever: the handle's upper half, slow at the bottom ...
+    {2011, 0, 20, 35, false},
+    {2011, 64, 20, 35, true},   // ... fast at the top
+    {2011, 64, 20, 149, false},
+};
+
+TEST_F(GeneratedArt, PointersAndLeverMoveTheRightWay) {
+  for (const Probe& p : kProbes) {
+    SCOPED_TRACE(::testing::Message() << p.number << " frame " << p.frame);
+    const Image image(fileOf(p.number));
+    const int frameHeight = image.height() / expected(p.number).frames;
+    EXPECT_EQ(image.red(p.x, p.frame * frameHeight + p.y) > 150, p.light);
   }
 }
 
