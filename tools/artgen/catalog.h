@@ -1,0 +1,12 @@
+#pragma once
+// Every bitmap the editor and its preset and MIDI bar load, by resource number.
+
+#include <vector>
+
+#include "art_types.h"
+
+namespace kvt::art {
+
+std::vector<ArtPiece> editorArt();
+
+}  // namespace kvt::art
