@@ -1,0 +1,16 @@
+#pragma once
+// A strip whose control is the editor's film-strip knob.
+
+#include "groups/kvtfcontrol.h"
+
+class KVTFKnob : public KVTFControl {
+ public:
+  explicit KVTFKnob(KVTFKnobOptions* record);
+  ~KVTFKnob() override = default;
+
+  void doOpenControl(VSTGUI::CViewContainer* container,
+                     Steinberg::Vst::EditController* controller) override;
+
+ private:
+  KVTFKnobOptions* knobOptions;
+};

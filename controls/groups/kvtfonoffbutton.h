@@ -1,0 +1,16 @@
+#pragma once
+// A strip whose control is the editor's two-frame on/off button.
+
+#include "groups/kvtfcontrol.h"
+
+class KVTFOnOffButton : public KVTFControl {
+ public:
+  explicit KVTFOnOffButton(KVTFOnOffButtonOptions* record);
+  ~KVTFOnOffButton() override = default;
+
+  void doOpenControl(VSTGUI::CViewContainer* container,
+                     Steinberg::Vst::EditController* controller) override;
+
+ private:
+  KVTFOnOffButtonOptions* buttonOptions;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A strip whose control is the vertical multi-position switch, its top slot the minimum.
+
+#include "groups/kvtfcontrol.h"
+
+class KVTFSlider : public KVTFControl {
+ public:
+  explicit KVTFSlider(KVTFSliderOptions* record);
+  ~KVTFSlider() override = default;
+
+  void doOpenControl(VSTGUI::CViewContainer* container,
+                     Steinberg::Vst::EditController* controller) override;
+
+ private:
+  KVTFSliderOptions* sliderOptions;
+};
