@@ -3,6 +3,7 @@
 #include "vst2/audio_effect_x.h"
 
 #include "pluginterfaces/base/funknown.h"
+#include "vstgui/runloop.h"
 
 #include <algorithm>
 
@@ -101,6 +102,8 @@ void KVTEditorWrapper::closeView()
     view->release();
     view = nullptr;
 }
+
+void KVTEditorWrapper::idle() { VSTGUI::RunLoop::process(); }
 
 bool KVTEditorWrapper::passKey(const VstKeyCode& key, bool down)
 {

@@ -30,6 +30,9 @@ public:
     bool getRect(ERect** rect) override;
     bool open(void* parent) override;
     void close() override;
+    // Nothing else runs the GUI toolkit's loop here: the host's idle calls are
+    // where the editor's timers fire and its window takes input and repaints.
+    void idle() override;
     bool onKeyDown(VstKeyCode& key) override;
     bool onKeyUp(VstKeyCode& key) override;
     bool onWheel(float distance) override;

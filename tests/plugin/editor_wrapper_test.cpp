@@ -6,6 +6,8 @@
 #include "vst2/audio_effect_x.h"
 
 #include "public.sdk/source/vst/vsteditcontroller.h"
+#include "test_support.h"
+#include "vstgui/cvstguitimer.h"
 
 #include <gtest/gtest.h>
 
@@ -372,4 +374,26 @@ TEST_F(EditorFixture, HasEditorFollowsTheSwitchThenAsksTheController)
     EXPECT_FALSE(KVTEditorWrapper::hasEditor(nullptr));
     // Every probe view was given back.
     EXPECT_EQ(controller.log.released, controller.log.created);
+}
+
+TEST_F(EditorFixture, TheHostsIdleCallsRunTheToolkitsLoop)
+{
+    kvt_test::ManualClock clock;
+    struct Target : VSTGUI::CBaseObject {
+        int fired = 0;
+        VSTGUI::CMessageResult notify(VSTGUI::CBaseObject*, VSTGUI::IdStringPtr) override
+        {
+            ++fired;
+            return VSTGUI::kMessageNotified;
+        }
+    } target;
+    auto* timer = new VSTGUI::CVSTGUITimer(&target, 10, true);
+    KVTEditorWrapper& e = make();
+    clock.advance(9);
+    e.idle();
+    EXPECT_EQ(target.fired, 0);
+    clock.advance(1);
+    e.idle();
+    EXPECT_EQ(target.fired, 1);
+    timer->forget();
 }
