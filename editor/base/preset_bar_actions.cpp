@@ -30,12 +30,10 @@ int32 channelOf(double value)
     return std::min(kNumChannelNames - 1, static_cast<int32>(std::floor(kNumChannelNames * value) + 0.5));
 }
 
-// The preset a name-field value stands for. The field's values lie on a grid of 1/35 in
-// single precision; taken back to the grid they may fall a hair short of their point,
-// which a bare truncation would turn into the preset below.
+// The preset a name-field value stands for: the field's values lie on the grid k / 35.
 int32 presetOfFieldValue(float value)
 {
-    const int32 k = static_cast<int32>(static_cast<double>(value) * kLastPreset + 1e-4);
+    const int32 k = static_cast<int32>(static_cast<double>(value) * kLastPreset);
     return std::max(0, std::min(kLastPreset, k));
 }
 
