@@ -10,6 +10,7 @@
 #include "preset_system_editor3.h"
 
 #include "test_support.h"
+#include "desktop/warning_alert.h"
 #include "textentry/text_entry.h"
 #include "vstgui/cfileselector.h"
 #include "vstgui/cframe.h"
@@ -169,6 +170,11 @@ struct ScriptedEntry : KvtPlatform::ITextEntryRunner {
     {
         return {KvtPlatform::TextEntryOutcome::kConfirmed, typed};
     }
+};
+
+struct RecordingAlert : KvtPlatform::IAlertRunner {
+    std::vector<KvtPlatform::AlertRequest> shown;
+    void show(const KvtPlatform::AlertRequest& request) override { shown.push_back(request); }
 };
 
 std::string ccText(const VSTGUI::CParamDisplay* display);

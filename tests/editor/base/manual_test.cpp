@@ -21,11 +21,6 @@ struct ScriptedOpener : KvtPlatform::IDocumentOpener {
     }
 };
 
-struct RecordingAlert : KvtPlatform::IAlertRunner {
-    std::vector<KvtPlatform::AlertRequest> shown;
-    void show(const KvtPlatform::AlertRequest& request) override { shown.push_back(request); }
-};
-
 class ManualButton : public BarFixture
 {
 protected:
