@@ -1,0 +1,68 @@
+#pragma once
+// Where the preset and MIDI bar's controls sit in the editor window, and their art.
+
+#include "presets/preset_bank.h"
+#include "vstgui/geometry.h"
+
+#include <cstdint>
+
+namespace Steinberg {
+namespace Vst {
+
+enum class BarSlot {
+    NameField, PresetMenu, PresetArrows,
+    SaveBank, DefaultBank, LoadBank, SavePreset, DefaultPreset, LoadPreset,
+    StoreA, RecallA, StoreB, RecallB, Manual,
+    SaveMidi, DefaultMidi, LoadMidi, ChannelDisplay, ChannelArrows, CCDisplay, Learn, Forget,
+};
+
+struct BarPlace {
+    BarSlot slot;
+    int32_t tag;
+    int32_t bitmap;  // 0: the container's background
+    int left, top, right, bottom;
+
+    VSTGUI::CRect rect() const { return VSTGUI::CRect(left, top, right, bottom); }
+};
+
+// Every control of the bar, once.
+extern const BarPlace kBarPlaces[];
+extern const int kNumBarPlaces;
+const BarPlace& barPlace(BarSlot slot);
+
+// The bar's tags.
+enum BarTag : int32_t {
+    kNameFieldTag = 315,
+    kPresetArrowsTag = 316,
+    kLoadBankTag = 317,
+    kSaveBankTag = 318,
+    kLoadPresetTag = 319,
+    kSavePresetTag = 320,
+    kCCDisplayTag = 321,
+    kLearnTag = 322,
+    kLoadMidiTag = 323,
+    kSaveMidiTag = 324,
+    kDefaultMidiTag = 325,
+    kForgetTag = 326,
+    kChannelTag = 327,
+    kMidiResetTag = 329,
+    kPresetMenuTag = 330,
+    kDefaultBankTag = 331,
+    kDefaultPresetTag = 332,
+    kStoreATag = 333,
+    kStoreBTag = 334,
+    kRecallATag = 335,
+    kRecallBTag = 336,
+    kManualTag = 337,
+};
+
+// A preset name and its terminating zero.
+constexpr int kNameBufferBytes = kPresetNameBytes + 1;
+constexpr int32_t kLastPreset = 35;
+
+// The name field is centred on this line, one small font size plus this much high.
+constexpr double kNameFieldCentreY = 590;
+constexpr double kNameFieldPadding = 4;
+
+}  // namespace Vst
+}  // namespace Steinberg

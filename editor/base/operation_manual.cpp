@@ -1,0 +1,49 @@
+#include "operation_manual.h"
+
+#include "desktop/document_opener.h"
+#include "desktop/warning_alert.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace Steinberg {
+namespace Vst {
+
+namespace {
+
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+}  // namespace
+
+std::string OperationManual::homeRelativePath()
+{
+    return KVT_MANUAL_PATH;
+}
+
+std::string OperationManual::missingMessage()
+{
+    return "Could not open manual file:\n~/\"" + homeRelativePath() + "\"";
+}
+
+void OperationManual::open()
+{
+    const std::string home = homeFolder();
+    if (!home.empty() && KvtPlatform::documentOpener().open(home + "/" + homeRelativePath()))
+        return;
+    KvtPlatform::AlertRequest alert;
+    alert.message = missingMessage();
+    alert.informative = "";
+    alert.button = "OK";
+    KvtPlatform::alertRunner().show(alert);
+}
+
+}  // namespace Vst
+}  // namespace Steinberg
