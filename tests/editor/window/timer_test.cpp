@@ -63,6 +63,7 @@ TEST_F(EditorTimer, TheStatorLedsShowBalanceAndBrightness)
         {0.0f, 0.8f, 1.0f, 1.0f},
         {0.7f, 0.1f, 0.0f, 1.0f},
         {0.0f, 0.0f, 0.5f, 0.0f},
+        {-0.2f, -0.2f, 0.5f, 0.0f},  // weights below zero leave the LED dark, not undefined
     };
     for (const Stator& row : kStators) {
         SCOPED_TRACE(testing::Message() << row.left << " " << row.right);
