@@ -1,6 +1,6 @@
 #include "template_controller3.h"
 
-#include "editors/template3_editor.h"
+#include "template3_editor.h"
 #include "hints/parameter_hints.h"
 #include "hints/verbose_names.h"
 #include "param_tags.h"

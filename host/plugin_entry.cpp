@@ -2,11 +2,26 @@
 // object that is effect, controller and processor at once.
 #include "effect_wrapper.h"
 
+#include "lumivar_art.h"
 #include "vst2/vst_entry.h"
+#include "vstgui/cbitmap.h"
+
+namespace {
+
+// The editor loads its bitmaps by number from the images compiled into this object; the
+// toolkit must know them before any effect, and so any editor, exists.
+void installEditorArt()
+{
+    static const bool installed = (VSTGUI::setBitmapResources(lumivar_art, lumivar_artCount), true);
+    (void)installed;
+}
+
+}  // namespace
 
 extern "C" KVT_VST2_EXPORT AEffect* VSTPluginMain(audioMasterCallback host)
 {
     if (!host || hostVstVersion(host) == 0) return nullptr;
+    installEditorArt();
     Korventon::KVTEffectWrapper* effect =
         Korventon::KVTEffectWrapper::create(nullptr, "KVT Lumivar", Korventon::KVTEffectWrapper::kUniqueId, host);
     return effect->getAeffect();
@@ -14,5 +29,6 @@ extern "C" KVT_VST2_EXPORT AEffect* VSTPluginMain(audioMasterCallback host)
 
 AudioEffect* createEffectInstance(audioMasterCallback host)
 {
+    installEditorArt();
     return new Korventon::KVTEffectWrapper(host, Korventon::KVTEffectWrapper::kUniqueId);
 }

@@ -2,7 +2,7 @@
 #include "template_controller3.h"
 
 #include "dependent/tempo_sync_conversions.h"
-#include "editors/template3_editor.h"
+#include "template3_editor.h"
 #include "midi/speed_button.h"
 #include "param_tags.h"
 #include "params/note_step_grid.h"

@@ -1,6 +1,6 @@
 // What the audio thread calls on the controller allocates nothing: reported
 // values, the tempo and MIDI control changes, with an editor open.
-#include "editors/template3_editor.h"
+#include "template3_editor.h"
 #include "param_tags.h"
 #include "template_controller3.h"
 

@@ -1,6 +1,6 @@
 // The list of open editors keeps the entries the controller hands it.
 #include "editors/open_editor_list.h"
-#include "editors/template3_editor.h"
+#include "template3_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -200,8 +200,8 @@ TEST(ControllerLifecycle, EditorsAreCreatedByNameAndReceiveChangesWhileAttached)
     a->removed();
     controller->editorRemoved(other);
     controller->setParamNormalized(267, 0.25);
-    EXPECT_EQ(a->received, (std::vector<Call>{{"editor", 267, 0.5}}));
-    EXPECT_EQ(b->received, (std::vector<Call>{{"editor", 267, 0.5}, {"editor", 267, 0.25}}));
+    EXPECT_EQ(a->receivedOf(267), (std::vector<Call>{{"editor", 267, 0.5}}));
+    EXPECT_EQ(b->receivedOf(267), (std::vector<Call>{{"editor", 267, 0.5}, {"editor", 267, 0.25}}));
 
     UnitID unit = 5;
     EXPECT_EQ(controller->getUnitByBus(0, 0, 3, 1, unit), kResultOk);

@@ -2,7 +2,7 @@
 
 // A controller whose own edit calls are recorded, as a host binding would see
 // them, and an editor that records what it is told.
-#include "editors/template3_editor.h"
+#include "template3_editor.h"
 #include "template_controller3.h"
 
 #include <ostream>
@@ -85,6 +85,15 @@ public:
     void setParameter(Steinberg::Vst::ParamID tag, double value) SMTG_OVERRIDE
     {
         received.push_back({"editor", tag, value});
+    }
+    // Opening the window sets every user parameter first; the rest follows.
+    std::vector<Call> receivedOf(Steinberg::Vst::ParamID tag) const
+    {
+        std::vector<Call> found;
+        for (const Call& call : received)
+            if (call.tag == tag)
+                found.push_back(call);
+        return found;
     }
     std::vector<Call> received;
 };

@@ -20,8 +20,8 @@ TEST(Shell, IdentityAndFixedNumbers)
     EXPECT_EQ(record->numParams, 44);
     EXPECT_EQ(record->numInputs, 2);
     EXPECT_EQ(record->numOutputs, 2);
-    // Replacing and double processing, chunks, no sound in stop; no editor yet.
-    EXPECT_EQ(record->flags, 0x1230);
+    // An editor, replacing and double processing, chunks, no sound in stop.
+    EXPECT_EQ(record->flags, 0x1231);
     char text[64] = {};
     EXPECT_TRUE(p.effect->getEffectName(text));
     EXPECT_STREQ(text, "KVT Lumivar");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <vector>
 
 #include "vstgui/cvstguitimer.h"
@@ -17,15 +18,17 @@ uint64_t systemClock() {
 
 RunLoop::Clock gClock = systemClock;
 // The lists are made on first use and never destroyed: timers that other
-// static objects release while the module unloads still find them.
-std::vector<CVSTGUITimer*>& timerList() {
-  static auto& list = *new std::vector<CVSTGUITimer*>;
-  return list;
+// static objects release while the module unloads still find them. They live
+// in the module's own storage rather than on the heap, so a module that is
+// unloaded leaves nothing behind once its timers and clients are gone.
+template <typename T>
+std::vector<T*>& immortalList() {
+  alignas(std::vector<T*>) static unsigned char storage[sizeof(std::vector<T*>)];
+  static auto* list = new (storage) std::vector<T*>;
+  return *list;
 }
-std::vector<IRunLoopClient*>& clientList() {
-  static auto& list = *new std::vector<IRunLoopClient*>;
-  return list;
-}
+std::vector<CVSTGUITimer*>& timerList() { return immortalList<CVSTGUITimer>(); }
+std::vector<IRunLoopClient*>& clientList() { return immortalList<IRunLoopClient>(); }
 
 template <typename T>
 void erase(std::vector<T*>& list, T* item) {

@@ -1,0 +1,130 @@
+#pragma once
+
+// Where every view of the editor window sits and what it is built from. All
+// coordinates are pixels of the 448 x 601 window, from its top-left corner.
+
+#include <cstdint>
+
+namespace Korventon {
+namespace Layout {
+
+constexpr int kWidth = 448;
+constexpr int kHeight = 601;
+
+// Bitmap numbers.
+enum Bitmap : int {
+    kBackgroundNormal = 2013,
+    kBackgroundBD = 2014,
+    kKnobSizeStrip = 2002,
+    kQualityStrip = 2017,
+    kModeKnobStrip = 2012,
+    kLeverStrip = 2011,
+    kStopStrip = 2003,
+    kSpeedStrip = 2004,
+    kSyncStrip = 4300,
+    kBypassStrip = 2018,
+    kModeSwitchStrip = 2016,
+    kPhaseStrip = 2009,
+    kLedStrip = 2015,
+    kLedUnderlay = 2010,
+    kAboutImage = 3000,
+    kLeverModeStrip = 4200,
+    kSpeedModeStrip = 4201,
+    kHintsStrip = 19979,
+};
+
+constexpr int kKnobFrames = 101;
+constexpr int kQualityFrames = 3;
+constexpr int kModeKnobFrames = 6;
+constexpr int kLeverFrames = 65;
+constexpr int kButtonFrames = 2;
+constexpr int kModeSwitchFrames = 4;
+constexpr int kModeSwitchPositions = 3;
+constexpr int kClickSwitchPositions = 3;
+constexpr int kLabelSize = 16;
+constexpr int kLedSize = 8;
+constexpr int kLedCount = 16;
+constexpr int kDisplayHeight = 11;
+constexpr int kDisplayGap = 4;
+constexpr int kDisplayExtraWidth = 8;
+
+struct Corner {
+    int left;
+    int top;
+};
+
+// One knob of the window, in creation order. A twin drives the same
+// parameter as its partner and has no value display.
+struct KnobRow {
+    int32_t tag;
+    int strip;
+    Corner corner;
+    double defaultValue;
+    bool twin;
+    int displayLeft;
+    int displayWidthDelta;  // added to the common display width
+};
+
+constexpr KnobRow kKnobs[] = {
+    {12, 2207, {43, 306}, 0.5, false, 39, 0},
+    {13, 2208, {88, 306}, 0.5, false, 84, 0},
+    {14, 2202, {133, 306}, 0.5, false, 129, 0},
+    {16, 2206, {201, 306}, 1.0, false, 195, 4},
+    {17, 2208, {245, 306}, 0.5, false, 244, -4},
+    {18, 2207, {291, 306}, 0.5, false, 287, 0},
+    {6, 2206, {132, 205}, 0.75, false, 129, 0},
+    {4, kQualityStrip, {43, 205}, 0.0, false, 39, 0},
+    {5, 2203, {88, 205}, 0.4252859950065613, false, 84, 0},
+    {7, 2207, {178, 205}, 0.36, false, 174, 0},
+    {20, 2205, {39, 56}, 0.5, false, 36, 0},
+    {21, 2208, {85, 56}, 0.5, false, 81, 0},
+    {20, 2205, {39, 56}, 0.5, true, 0, 0},
+    {21, 2202, {85, 56}, 0.5, true, 0, 0},
+    {26, 2205, {147, 56}, 0.5, false, 144, 0},
+    {27, 2208, {193, 56}, 0.5, false, 189, 0},
+    {26, 2205, {147, 56}, 0.5, true, 0, 0},
+    {27, 2202, {193, 56}, 0.5, true, 0, 0},
+    {22, 2205, {256, 56}, 0.0, false, 253, 0},
+    {23, 2208, {302, 56}, 0.0, false, 298, 0},
+    {25, 2002, {364, 56}, 0.5, false, 360, 0},
+    {30, 2205, {39, 448}, 0.0693, false, 36, 0},
+    {31, 2208, {85, 448}, 0.5, false, 81, 0},
+    {30, 2205, {39, 448}, 0.0693, true, 0, 0},
+    {31, 2202, {85, 448}, 0.0693, true, 0, 0},
+    {28, 2205, {147, 448}, 0.5, false, 144, 0},
+    {29, 2208, {193, 448}, 0.5, false, 189, 0},
+    {28, 2205, {147, 448}, 0.5, true, 0, 0},
+    {29, 2202, {193, 448}, 0.5, true, 0, 0},
+    {32, 2205, {256, 448}, 0.0, false, 253, 0},
+    {33, 2208, {302, 448}, 0.0, false, 298, 0},
+    {35, 2002, {364, 448}, 0.5, false, 360, 0},
+};
+
+constexpr float kKnobWheelStep = 0.05f;
+constexpr float kKnobFineWheelFactor = 0.2f;
+constexpr float kKnobDragRangeFactor = 0.25f;
+constexpr float kQualityWheelStep = 0.33f;
+constexpr float kQualityDragRangeFactor = 0.075f;
+
+// Top-left corners of the stator LEDs: LED 0 at 12 o'clock of the ring,
+// then clockwise.
+constexpr Corner kLeds[kLedCount] = {
+    {283, 202}, {294, 204}, {304, 211}, {310, 220}, {313, 232}, {310, 243},
+    {304, 253}, {294, 259}, {283, 262}, {271, 259}, {262, 253}, {255, 243},
+    {253, 232}, {255, 220}, {262, 211}, {271, 204},
+};
+
+// The mode labels, by tag from 303 on.
+struct LabelRow {
+    int32_t tag;
+    int bitmap;
+    Corner corner;
+};
+
+constexpr LabelRow kLabels[] = {
+    {303, 2100, {301, 267}}, {304, 2103, {256, 267}}, {305, 2101, {235, 227}},
+    {306, 2104, {256, 189}}, {307, 2102, {301, 189}}, {308, 2105, {323, 227}},
+};
+
+}  // namespace Layout
+}  // namespace Korventon
