@@ -174,7 +174,8 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
     const CCoord switchFrame = bitmaps.height(Layout::kModeSwitchStrip) / Layout::kModeSwitchFrames;
     modeSwitch = new CKVTHorizontalSwitchScan(
         oneFrame({267, 174}, bitmaps.width(Layout::kModeSwitchStrip), switchFrame), this,
-        EditorTag::kMode, Layout::kModeSwitchFrames, switchFrame, Layout::kModeSwitchPositions,
+        // The switch counts its positions by its frame count; the scan frame follows them.
+        EditorTag::kMode, Layout::kModeSwitchPositions, switchFrame, Layout::kModeSwitchPositions,
         bitmaps.get(Layout::kModeSwitchStrip));
     modeSwitch->scanMode = false;
     frame->addView(modeSwitch);

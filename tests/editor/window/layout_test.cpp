@@ -188,6 +188,9 @@ TEST_F(EditorWindow, TheWindowIsFixedInSizeOnAGreyFrameWithItsSettings)
     EXPECT_FLOAT_EQ(drive->dragRangeFactor, 0.25f);
     EXPECT_FLOAT_EQ(drive->getDefaultValue(), 0.5f);
     EXPECT_FLOAT_EQ(dynamic_cast<CAnimKnob3*>(control(30, 1))->getDefaultValue(), 0.0693f);
+    // Three positions, so B D shows its own frame, not the scan frame after it.
+    auto* modeSwitch = dynamic_cast<CKVTHorizontalSwitchScan*>(control(2));
+    EXPECT_EQ(modeSwitch->getNumSubPixmaps(), 3);
     auto* mode = dynamic_cast<CContinuousAnimKnob3*>(control(8));
     EXPECT_FLOAT_EQ(mode->dragRangeFactor, 0.195f);
     EXPECT_EQ(mode->getNumSubPixmaps(), 6);
