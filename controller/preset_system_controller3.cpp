@@ -1,5 +1,7 @@
 #include "preset_system_controller3.h"
 
+#include "threading/relaxed_atomic.h"
+
 #include "midi/midi_dummy_parameter.h"
 #include "param_tags.h"
 #include "store/preferences_keys.h"
@@ -83,7 +85,7 @@ void KVTPresetSystemController3::initPresets() {}
 ParamValue PLUGIN_API KVTPresetSystemController3::getParamNormalized(ParamID id)
 {
     if (isUserParam(id) && bank)
-        return bank->currentPreset().value[id];
+        return Korventon::loadRelaxed(bank->currentPreset().value[id]);
     if (isMidiAssignment(id))
         return ccMap ? static_cast<float>(ccMap->ccNorm[id - kFirstMidiAssignParamId]) : kUnassignedCCNorm;
     if (id == kMidiChannelParamId && ccMap)
@@ -108,7 +110,7 @@ tresult KVTPresetSystemController3::storeParameter(ParamID id, ParamValue value,
     if (isUserParam(id)) {
         if (!parameter)
             return kResultFalse;
-        bank->currentPreset().value[id] = presetValue(value);
+        Korventon::storeRelaxed(bank->currentPreset().value[id], presetValue(value));
         if (pickUp)
             pickUpLearnParameter(id);
         return kResultOk;

@@ -30,4 +30,21 @@ private:
     std::atomic<T> value;
 };
 
+// One word of a plain record that threads share without a lock: a preset's
+// values, which MIDI control changes write on the host's threads while the
+// editor reads them, and which the byte images read as plain floats.
+template <typename T>
+T loadRelaxed(const T& slot) noexcept
+{
+    T value;
+    __atomic_load(&slot, &value, __ATOMIC_RELAXED);
+    return value;
+}
+
+template <typename T>
+void storeRelaxed(T& slot, T value) noexcept
+{
+    __atomic_store(&slot, &value, __ATOMIC_RELAXED);
+}
+
 }  // namespace Korventon
