@@ -1,8 +1,8 @@
 #pragma once
 
 // Keeps the SDK's deferred updates flowing while an editor exists: every
-// 33 ms on the UI thread the SDK's update handler delivers what objects
-// have deferred.
+// 33 ms on the UI thread the SDK's update handler, when some part of the
+// process has made one, delivers what objects have deferred.
 
 #include "base/source/fobject.h"
 #include "base/source/timer.h"

@@ -128,10 +128,14 @@ bool KVTTemplate3Editor::writeLearnMessage(uint32 now)
         c->getParameterVerboseName(static_cast<int32>(picked), name);
         const int64 cc = c->getMidiCC(static_cast<int>(picked));
         char assigned[24] = {};
-        if (cc != kMidiUnassigned)
-            std::snprintf(assigned, sizeof assigned, "(CC#%lld)", static_cast<long long>(cc));
-        std::snprintf(text, sizeof text, "MIDI Learn for: %s%s - now please move a MIDI controller...",
-                      name, assigned);
+        // A text too long for the hint line is cut; snprintf always ends it.
+        if (cc != kMidiUnassigned &&
+            std::snprintf(assigned, sizeof assigned, "(CC#%lld)", static_cast<long long>(cc)) < 0)
+            assigned[0] = '\0';
+        if (std::snprintf(text, sizeof text,
+                          "MIDI Learn for: %s%s - now please move a MIDI controller...", name,
+                          assigned) < 0)
+            text[0] = '\0';
         showHint(text, kPromptColour, true);
         hintTimestamp = static_cast<int32>(now);
         return true;

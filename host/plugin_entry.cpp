@@ -22,6 +22,9 @@ extern "C" KVT_VST2_EXPORT AEffect* VSTPluginMain(audioMasterCallback host)
 {
     if (!host || hostVstVersion(host) == 0) return nullptr;
     installEditorArt();
+    // The shipped plug-in has its editor: the effect need not build one on whatever thread
+    // the host loads it from just to find out.
+    Korventon::gPluginHasEditor = 1;
     Korventon::KVTEffectWrapper* effect =
         Korventon::KVTEffectWrapper::create(nullptr, "KVT Lumivar", Korventon::KVTEffectWrapper::kUniqueId, host);
     return effect->getAeffect();
@@ -30,5 +33,6 @@ extern "C" KVT_VST2_EXPORT AEffect* VSTPluginMain(audioMasterCallback host)
 AudioEffect* createEffectInstance(audioMasterCallback host)
 {
     installEditorArt();
+    Korventon::gPluginHasEditor = 1;
     return new Korventon::KVTEffectWrapper(host, Korventon::KVTEffectWrapper::kUniqueId);
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+
 using namespace KvtPlatform;
 
 TEST(ProgramLaunch, AProgramThatIsNotThereDoesNotStart)
@@ -13,6 +17,15 @@ TEST(ProgramLaunch, AProgramThatIsNotThereDoesNotStart)
     EXPECT_FALSE(runProgram({"kvt-no-such-program"}).has_value());
     EXPECT_FALSE(runProgram({}).has_value());
     EXPECT_FALSE(startProgram({"kvt-no-such-program", "x"}));
+}
+
+TEST(ProgramLaunch, AStartedProgramRunsOnItsOwn)
+{
+    ASSERT_TRUE(startProgram({"sleep", "1"}));
+    // It is not our child, so no thread of ours waits for it: nothing is left to reap.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(DocumentOpener, AMissingDocumentFailsAtOnce)

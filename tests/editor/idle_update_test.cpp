@@ -91,7 +91,12 @@ TEST(IdleUpdates, OneHandlerDeliversDeferredUpdatesEvery33Milliseconds)
     EXPECT_TRUE(handler->isTypeOf("FObject", true));
     EXPECT_FALSE(handler->isTypeOf("FObject", false));
 
-    // Its first firing, so that the next one is 33 ms away.
+    // Parameter changes stay free of the SDK update handler's lock.
+    EXPECT_EQ(FObject::getUpdateHandler(), nullptr);
+
+    // Once some part of the process has made one, its deferred updates flow. First the
+    // handler's first firing, so that the next one is 33 ms away.
+    UpdateHandler::instance();
     advanceAndRun(clock, 1000);
     Watcher subject, dependent;
     subject.addDependent(&dependent);

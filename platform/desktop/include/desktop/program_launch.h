@@ -9,7 +9,7 @@ namespace KvtPlatform {
 
 // args[0] names the program. runProgram waits for it: its exit status (-1 when a signal
 // ended it), nothing when it could not be started. startProgram answers whether it started
-// and reaps it later.
+// and leaves it running on its own, detached from this process.
 std::optional<int> runProgram(const std::vector<std::string>& args);
 bool startProgram(const std::vector<std::string>& args);
 
