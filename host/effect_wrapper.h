@@ -16,6 +16,10 @@ namespace Korventon {
 // the audio thread empties at the start of every block.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+// The effect's and the controller's operations of the same names (program
+// names, begin and end of an edit) are different operations; each face calls
+// its own.
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 class KVTEffectWrapper : public AudioEffectX,
                          public Steinberg::Vst::TemplateController3,
                          public TemplateProcessor

@@ -22,7 +22,10 @@ class CAnimKnob3 : public VSTGUI::CAnimKnob {
 
   // The value rounded to the film strip (finer while the drag is in fine mode). Deliberately
   // not an override: the listener reads the exact value through CControl.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
   float getValue();
+#pragma GCC diagnostic pop
 
   int getBitmapWidth() const { return bitmapWidth; }
 

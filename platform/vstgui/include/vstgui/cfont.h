@@ -20,6 +20,8 @@ class CFontDesc : public CBaseObject {
   CFontDesc(UTF8StringPtr name = "", CCoord size = 0, int32_t style = kNormalFace)
       : name_(name ? name : ""), size_(size), style_(style) {}
   CFontDesc(const CFontDesc&) = default;
+  // Copies the description; each object keeps its own reference count.
+  CFontDesc& operator=(const CFontDesc&) = default;
 
   UTF8StringPtr getName() const { return name_.c_str(); }
   CCoord getSize() const { return size_; }

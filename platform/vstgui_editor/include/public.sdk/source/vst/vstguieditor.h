@@ -51,7 +51,12 @@ public:
     void remember() override { addRef(); }
     void forget() override { release(); }
 
+    // The SDK's type query is the one asked of an editor view; the toolkit's
+    // of the same name stays reachable through a CBaseObject pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     OBJ_METHODS(VSTGUIEditor, EditorView)
+#pragma GCC diagnostic pop
 
 private:
     VSTGUI::CVSTGUITimer* timer = nullptr;
