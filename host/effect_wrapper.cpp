@@ -166,18 +166,20 @@ void KVTEffectWrapper::setupProcessTimeInfo()
 
 // ---- parameters ----
 
+// The processor and the controller take the same value, so what the host
+// hears is what it reads back: a value that is no number is refused, as the
+// controller refuses it, and any other is limited to the normalized range.
 void KVTEffectWrapper::setParameter(VstInt32 index, float value)
 {
-    // Only ids the processor knows come from the host; anything else is
-    // ignored rather than written past the mailbox.
-    if (!ParamMailbox::carries(index)) return;
-    pendingParamChanges.write(index, value);
+    if (index < 0 || std::isnan(value)) return;
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (ParamMailbox::carries(index)) pendingParamChanges.write(index, value);
     TemplateController3::setParamNormalized(ParamID(index), value);
 }
 
 float KVTEffectWrapper::getParameter(VstInt32 index)
 {
-    if (!ParamMailbox::carries(index)) return 0.0f;
+    if (index < 0) return 0.0f;
     return float(getParamNormalized(ParamID(index)));
 }
 
