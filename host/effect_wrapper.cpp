@@ -83,6 +83,9 @@ KVTEffectWrapper::KVTEffectWrapper(audioMasterCallback hostCallback, VstInt32 un
     editorWrapper = new KVTEditorWrapper(this, controller);
     // An editor the host would open to an empty window is no editor.
     if (KVTEditorWrapper::hasEditor(controller)) setEditor(editorWrapper);
+    // The host receives the effect only once it is built; the edits of the
+    // controller's start (the first preset, the defaults) are not news to it.
+    hostHasEffect = true;
 }
 
 KVTEffectWrapper::~KVTEffectWrapper()
@@ -104,7 +107,8 @@ KVTEffectWrapper* KVTEffectWrapper::create(void*, const char*, VstInt32 uniqueId
 
 void KVTEffectWrapper::notifyHost(VstInt32 opcode, VstInt32 index, float value)
 {
-    callHost(opcode, index, 0, nullptr, value);
+    // Some hosts fail on a call for an effect they have not been given.
+    if (hostHasEffect) callHost(opcode, index, 0, nullptr, value);
 }
 
 // ---- lifecycle ----
@@ -252,7 +256,7 @@ bool KVTEffectWrapper::getParameterProperties(VstInt32 index, VstParameterProper
 
 tresult PLUGIN_API KVTEffectWrapper::beginEdit(ParamID id)
 {
-    if (id < kNumUserParams) AudioEffectX::beginEdit(VstInt32(id));
+    if (id < kNumUserParams) notifyHost(audioMasterBeginEdit, VstInt32(id));
     TemplateController3::beginEdit(id);
     return kResultOk;
 }
@@ -267,7 +271,7 @@ tresult PLUGIN_API KVTEffectWrapper::performEdit(ParamID id, ParamValue value)
 
 tresult PLUGIN_API KVTEffectWrapper::endEdit(ParamID id)
 {
-    if (id < kNumUserParams) AudioEffectX::endEdit(VstInt32(id));
+    if (id < kNumUserParams) notifyHost(audioMasterEndEdit, VstInt32(id));
     TemplateController3::endEdit(id);
     return kResultOk;
 }
@@ -281,8 +285,8 @@ tresult PLUGIN_API KVTEffectWrapper::setParamNormalized(ParamID id, ParamValue v
 void KVTEffectWrapper::setPresetNo(long index)
 {
     TemplateController3::setPresetNo(index);
-    AudioEffectX::beginEdit(0);
-    AudioEffectX::endEdit(0);
+    notifyHost(audioMasterBeginEdit, 0);
+    notifyHost(audioMasterEndEdit, 0);
 }
 
 // ---- programs and state ----
