@@ -1,5 +1,6 @@
 #include "effect_wrapper.h"
 
+#include "capabilities.h"
 #include "process_time_info.h"
 #include "vst2/host_text.h"
 
@@ -381,8 +382,7 @@ bool KVTEffectWrapper::getProductString(char* text)
 
 VstInt32 KVTEffectWrapper::canDo(char* text)
 {
-    if (!text) return 0;
-    return std::strcmp(text, "receiveVstTimeInfo") == 0 ? 0 : 1;
+    return capabilityAnswer(text);
 }
 
 // ---- MIDI ----

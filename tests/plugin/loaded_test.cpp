@@ -45,7 +45,8 @@ TEST(Loaded, AHostSeesTheIdentityParametersAndTexts)
     EXPECT_EQ(p.effect->uniqueIdText(), "KLmv");
     EXPECT_EQ(p.effect->record().numParams, 44);
     EXPECT_EQ(p.effect->record().numPrograms, 1);
-    EXPECT_EQ(p.effect->canDo("receiveVstTimeInfo"), 0);
+    EXPECT_EQ(p.effect->canDo("receiveVstTimeInfo"), 1);
+    EXPECT_EQ(p.effect->canDo("sendVstMidiEvent"), -1);
     EXPECT_EQ(p.effect->canDo("receiveVstEvents"), 1);
     EXPECT_EQ(p.effect->parameterName(0), "Bypass");
     EXPECT_EQ(p.effect->parameterDisplay(0), "Off");
