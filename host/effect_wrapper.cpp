@@ -1,5 +1,6 @@
 #include "effect_wrapper.h"
 
+#include "capabilities.h"
 #include "process_time_info.h"
 #include "vst2/host_text.h"
 
@@ -83,6 +84,9 @@ KVTEffectWrapper::KVTEffectWrapper(audioMasterCallback hostCallback, VstInt32 un
     editorWrapper = new KVTEditorWrapper(this, controller);
     // An editor the host would open to an empty window is no editor.
     if (KVTEditorWrapper::hasEditor(controller)) setEditor(editorWrapper);
+    // The host receives the effect only once it is built; the edits of the
+    // controller's start (the first preset, the defaults) are not news to it.
+    hostHasEffect = true;
 }
 
 KVTEffectWrapper::~KVTEffectWrapper()
@@ -104,7 +108,8 @@ KVTEffectWrapper* KVTEffectWrapper::create(void*, const char*, VstInt32 uniqueId
 
 void KVTEffectWrapper::notifyHost(VstInt32 opcode, VstInt32 index, float value)
 {
-    callHost(opcode, index, 0, nullptr, value);
+    // Some hosts fail on a call for an effect they have not been given.
+    if (hostHasEffect) callHost(opcode, index, 0, nullptr, value);
 }
 
 // ---- lifecycle ----
@@ -166,18 +171,20 @@ void KVTEffectWrapper::setupProcessTimeInfo()
 
 // ---- parameters ----
 
+// The processor and the controller take the same value, so what the host
+// hears is what it reads back: a value that is no number is refused, as the
+// controller refuses it, and any other is limited to the normalized range.
 void KVTEffectWrapper::setParameter(VstInt32 index, float value)
 {
-    // Only ids the processor knows come from the host; anything else is
-    // ignored rather than written past the mailbox.
-    if (!ParamMailbox::carries(index)) return;
-    pendingParamChanges.write(index, value);
+    if (index < 0 || std::isnan(value)) return;
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (ParamMailbox::carries(index)) pendingParamChanges.write(index, value);
     TemplateController3::setParamNormalized(ParamID(index), value);
 }
 
 float KVTEffectWrapper::getParameter(VstInt32 index)
 {
-    if (!ParamMailbox::carries(index)) return 0.0f;
+    if (index < 0) return 0.0f;
     return float(getParamNormalized(ParamID(index)));
 }
 
@@ -250,7 +257,7 @@ bool KVTEffectWrapper::getParameterProperties(VstInt32 index, VstParameterProper
 
 tresult PLUGIN_API KVTEffectWrapper::beginEdit(ParamID id)
 {
-    if (id < kNumUserParams) AudioEffectX::beginEdit(VstInt32(id));
+    if (id < kNumUserParams) notifyHost(audioMasterBeginEdit, VstInt32(id));
     TemplateController3::beginEdit(id);
     return kResultOk;
 }
@@ -265,7 +272,7 @@ tresult PLUGIN_API KVTEffectWrapper::performEdit(ParamID id, ParamValue value)
 
 tresult PLUGIN_API KVTEffectWrapper::endEdit(ParamID id)
 {
-    if (id < kNumUserParams) AudioEffectX::endEdit(VstInt32(id));
+    if (id < kNumUserParams) notifyHost(audioMasterEndEdit, VstInt32(id));
     TemplateController3::endEdit(id);
     return kResultOk;
 }
@@ -279,8 +286,8 @@ tresult PLUGIN_API KVTEffectWrapper::setParamNormalized(ParamID id, ParamValue v
 void KVTEffectWrapper::setPresetNo(long index)
 {
     TemplateController3::setPresetNo(index);
-    AudioEffectX::beginEdit(0);
-    AudioEffectX::endEdit(0);
+    notifyHost(audioMasterBeginEdit, 0);
+    notifyHost(audioMasterEndEdit, 0);
 }
 
 // ---- programs and state ----
@@ -375,8 +382,7 @@ bool KVTEffectWrapper::getProductString(char* text)
 
 VstInt32 KVTEffectWrapper::canDo(char* text)
 {
-    if (!text) return 0;
-    return std::strcmp(text, "receiveVstTimeInfo") == 0 ? 0 : 1;
+    return capabilityAnswer(text);
 }
 
 // ---- MIDI ----

@@ -89,7 +89,10 @@ private:
     void runBlock(Sample** inputs, Sample** outputs, VstInt32 frames);
     void reportOutputValues();
     Steinberg::Vst::Parameter* parameterAt(VstInt32 index);
+    // Edits reported to the host: automation, begin and end of an edit.
     void notifyHost(VstInt32 opcode, VstInt32 index, float value = 0.0f);
+
+    bool hostHasEffect = false;
 };
 #pragma GCC diagnostic pop
 

@@ -321,6 +321,11 @@ void TemplateProcessor::setParameterKVT(long id, float v)
     // parameters are normalized by definition.
     if (!std::isfinite(v)) v = 0.0f;
     if (id < kNumUserParams) v = std::clamp(v, 0.0f, 1.0f);
+    // The calibration values are normalized as well: their exponential
+    // levels and frequencies and linear Q's give a finite design only over
+    // the range they were made for. Limited before it is stored, since the
+    // lock enables are read back from the store.
+    if (id >= kFirstCalibrationParamId && id <= kLastCalibrationParamId) v = std::clamp(v, 0.0f, 1.0f);
     paramValues[id] = v;
 
     const float* P = paramValues;

@@ -45,7 +45,8 @@ TEST(Loaded, AHostSeesTheIdentityParametersAndTexts)
     EXPECT_EQ(p.effect->uniqueIdText(), "KLmv");
     EXPECT_EQ(p.effect->record().numParams, 44);
     EXPECT_EQ(p.effect->record().numPrograms, 1);
-    EXPECT_EQ(p.effect->canDo("receiveVstTimeInfo"), 0);
+    EXPECT_EQ(p.effect->canDo("receiveVstTimeInfo"), 1);
+    EXPECT_EQ(p.effect->canDo("sendVstMidiEvent"), -1);
     EXPECT_EQ(p.effect->canDo("receiveVstEvents"), 1);
     EXPECT_EQ(p.effect->parameterName(0), "Bypass");
     EXPECT_EQ(p.effect->parameterDisplay(0), "Off");
@@ -188,4 +189,59 @@ TEST(Loaded, SpeakerArrangementsAreAcceptedAsTheHostOffersThem)
     EXPECT_EQ(offer(&two, &two), 1);
     EXPECT_EQ(offer(&two, &one), 0);
     EXPECT_EQ(offer(nullptr, nullptr), 0);
+}
+
+namespace {
+
+// A host that notes every call and whether it had been handed the effect.
+struct EntryHost {
+    struct Call {
+        VstInt32 opcode;
+        bool effectKnown;
+    };
+    static inline std::vector<Call> calls;
+    static inline AEffect* known = nullptr;
+
+    static VstIntPtr callback(AEffect* effect, VstInt32 opcode, VstInt32, VstIntPtr, void*, float)
+    {
+        if (opcode == audioMasterVersion) return kVstVersion;
+        calls.push_back({opcode, known && effect == known});
+        return 0;
+    }
+    static size_t edits(bool effectKnown)
+    {
+        size_t n = 0;
+        for (const Call& c : calls)
+            if (c.effectKnown == effectKnown &&
+                (c.opcode == audioMasterAutomate || c.opcode == audioMasterBeginEdit ||
+                 c.opcode == audioMasterEndEdit))
+                ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(Loaded, TheHostHearsOfNoEditBeforeItHasTheEffect)
+{
+    std::string error;
+    auto library = vsthost::PluginLibrary::open(PLUGIN_PATH, error);
+    ASSERT_TRUE(library) << error;
+    EntryHost::calls.clear();
+    EntryHost::known = nullptr;
+    AEffect* effect = library->entry()(&EntryHost::callback);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(EntryHost::edits(false), 0u);
+
+    // A chunk the host loads tells it of the preset's values as before.
+    EntryHost::known = effect;
+    void* data = nullptr;
+    const VstIntPtr size = effect->dispatcher(effect, effGetChunk, 0, 0, &data, 0.0f);
+    ASSERT_GT(size, 0);
+    std::vector<unsigned char> chunk(static_cast<unsigned char*>(data),
+                                     static_cast<unsigned char*>(data) + size);
+    EXPECT_EQ(effect->dispatcher(effect, effSetChunk, 0, size, chunk.data(), 0.0f), 0);
+    EXPECT_GT(EntryHost::edits(true), 0u);
+    EXPECT_EQ(EntryHost::edits(false), 0u);
+    effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
 }

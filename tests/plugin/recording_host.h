@@ -4,6 +4,7 @@
 // answers its version and time requests.
 #include "effect_wrapper.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,13 @@ struct RecordingHost {
 };
 
 inline RecordingHost* RecordingHost::current = nullptr;
+
+inline bool allFinite(const std::vector<float>& v)
+{
+    for (float x : v)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
 
 // A plug-in object started at a rate, with its host.
 struct Plugin {

@@ -33,15 +33,21 @@ TEST(Shell, IdentityAndFixedNumbers)
     EXPECT_EQ(p.effect->getPlugCategory(), kPlugCategEffect);
 }
 
-TEST(Shell, CapabilitiesAnswerYesToAllButTimeInfo)
+TEST(Shell, CapabilitiesAnswerWhatThePluginDoes)
 {
     Plugin p;
     struct Case {
         const char* text;
         VstInt32 answer;
-    } cases[] = {{"receiveVstTimeInfo", 0}, {"receiveVstEvents", 1}, {"receiveVstMidiEvent", 1},
-                 {"bypass", 1},             {"2in2out", 1},          {"1in1out", 1},
-                 {"offline", 1},            {"plugAsChannelInsert", 1}};
+    } cases[] = {
+        {"receiveVstEvents", 1},   {"receiveVstMidiEvent", 1}, {"receiveVstTimeInfo", 1},
+        {"1in1out", 1},            {"1in2out", 1},             {"2in2out", 1},
+        {"plugAsChannelInsert", 1}, {"sendVstEvents", -1},     {"sendVstMidiEvent", -1},
+        {"offline", -1},           {"noRealTime", -1},         {"bypass", -1},
+        {"MPE", -1},               {"midiProgramNames", -1},   {"2in1out", -1},
+        {"4in4out", -1},           {"flyToTheMoon", 0},        {"", 0},
+        {"ReceiveVstEvents", 0},   {"2in2out ", 0},
+    };
     for (const Case& c : cases) {
         char text[64];
         std::strcpy(text, c.text);

@@ -15,17 +15,6 @@
 
 using namespace plugin_test;
 
-namespace {
-
-bool allFinite(const std::vector<float>& v)
-{
-    for (float x : v)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
-}  // namespace
-
 TEST(Torture, AnyRateAnyBlockSizeAnyInput)
 {
     std::mt19937 random(1234);

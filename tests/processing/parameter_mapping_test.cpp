@@ -143,20 +143,29 @@ TEST(Mapping, ValuesFromOutsideNeverUpsetTheEngine)
     const float nasty[] = {std::numeric_limits<float>::quiet_NaN(),
                            std::numeric_limits<float>::infinity(),
                            -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 2.0f, -1.0f};
-    Started s;
+    // Bypass stays off and the mode stays put, so the engine runs every bad value.
+    const struct {
+        const char* name;
+        float mode;
+    } modes[] = {{"V2", 0.4f}, {"C2", 0.6f}};
     const auto in = sine(440, kRate, 256);
-    for (float v : nasty) {
-        for (int id = -3; id < 320; ++id) s.p.setParameterKVT(id, v);
-        const Stereo out = render(s.p, in, in, 128);
-        ASSERT_TRUE(allFinite(out.left)) << v;
-        ASSERT_TRUE(allFinite(out.right)) << v;
-        // Restore sane calibration values for the next round.
-        TemplateProcessor fresh;
-        for (int id = 216; id <= 265; ++id) s.p.setParameterKVT(id, fresh.paramValues[id]);
-    }
-    for (int id = 0; id < kNumUserParams; ++id) {
-        EXPECT_GE(s.p.paramValues[id], 0.0f) << id;
-        EXPECT_LE(s.p.paramValues[id], 1.0f) << id;
+    for (const auto& m : modes) {
+        Started s({{kVibratoModeId, m.mode}});
+        for (float v : nasty) {
+            for (int id = -3; id < 320; ++id)
+                if (id != kBypassId && id != kVibratoModeId) s.p.setParameterKVT(id, v);
+            ASSERT_EQ(s.p.bypassed, 0);
+            const Stereo out = render(s.p, in, in, 128);
+            ASSERT_TRUE(allFinite(out.left)) << m.name << " " << v;
+            ASSERT_TRUE(allFinite(out.right)) << m.name << " " << v;
+            // Restore sane calibration values for the next round.
+            TemplateProcessor fresh;
+            for (int id = 216; id <= 265; ++id) s.p.setParameterKVT(id, fresh.paramValues[id]);
+        }
+        for (int id = 0; id < kNumUserParams; ++id) {
+            EXPECT_GE(s.p.paramValues[id], 0.0f) << id;
+            EXPECT_LE(s.p.paramValues[id], 1.0f) << id;
+        }
     }
 }
 
