@@ -17,6 +17,7 @@
 #include "vstgui/cknob.h"
 #include "vstgui/coptionmenu.h"
 #include "vstgui/cvstguitimer.h"
+#include "x11_host_window.h"
 #include "xvfb_server.h"
 
 using namespace VSTGUI;
@@ -126,18 +127,7 @@ class X11Frame : public ::testing::Test {
   }
 
   void sendButton(uint8_t type, uint8_t button, int x, int y, uint16_t state, uint32_t time) {
-    xcb_button_press_event_t e{};
-    e.response_type = type;
-    e.detail = button;
-    e.time = time;
-    e.root = screen->root;
-    e.event = child;
-    e.event_x = static_cast<int16_t>(x);
-    e.event_y = static_cast<int16_t>(y);
-    e.state = state;
-    e.same_screen = 1;
-    xcb_send_event(conn, 0, child, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-    xcb_flush(conn);
+    kvt_test::sendPointerEvent(conn, screen->root, child, type, button, x, y, state, time);
   }
 
   void click(uint8_t button, int x, int y, uint16_t state, uint32_t time) {
@@ -311,16 +301,7 @@ void dismissPopupAfter(const std::string& display, xcb_window_t root, xcb_window
   const xcb_window_t popup = waitForPopup(own, root, parent);
   if (popup != XCB_WINDOW_NONE) {
     look(own, popup);
-    xcb_button_press_event_t e{};
-    e.response_type = XCB_BUTTON_PRESS;
-    e.detail = 1;
-    e.event = popup;
-    e.root = root;
-    e.event_x = -5;
-    e.event_y = -5;
-    e.same_screen = 1;
-    std::free(xcb_request_check(own, xcb_send_event_checked(own, 0, popup, XCB_EVENT_MASK_NO_EVENT,
-                                                            reinterpret_cast<const char*>(&e))));
+    kvt_test::sendPointerEvent(own, root, popup, XCB_BUTTON_PRESS, 1, -5, -5);
   }
   xcb_disconnect(own);
 }
