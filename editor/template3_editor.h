@@ -143,6 +143,8 @@ private:
     bool writeLearnMessage(uint32 now);
     void writeHoverHint(uint32 now, int32 buttons, VSTGUI::CView* view);
     void showHint(const char* text, const VSTGUI::CColor& colour, bool guideMode);
+    // The web address, or the blank line before it, once no hint or message is shown.
+    void showIdleText(const char* text);
 
     Korventon::ViewUpdateMailbox pendingViews;
     std::atomic<std::thread::id> uiThread;

@@ -269,12 +269,23 @@ void KVTTemplate3Editor::pressSpeedButton(double value)
     TemplateController3* tc = templateController();
     const int32 speedMode = position(controllerValue(EditorTag::kSpeedMode));
     const double pressed = static_cast<int32>(value + 0.5);
+    // Within the button's own gesture the Speed parameter moves without one of its own:
+    // the host gets one begin and one end for the press.
+    const bool inGesture = isGestureOpen(EditorTag::kSpeed);
+    auto moveSpeed = [tc, inGesture](double speed) {
+        if (!inGesture) {
+            tc->setParamAuto(EditorTag::kSpeed, speed);
+            return;
+        }
+        tc->setParamNormalized(EditorTag::kSpeed, speed);
+        tc->performEdit(EditorTag::kSpeed, speed);
+    };
     if (tc && (speedMode == 0 || speedMode == 1 || speedMode == 2)) {
         const double x = speedMode == 1 ? 1.0 - pressed : pressed;
         tc->setParamAuto(EditorTag::kLever, 1.0 - x);
-        tc->setParamAuto(EditorTag::kSpeed, 1.0 - x);
+        moveSpeed(1.0 - x);
         tc->setParamAuto(EditorTag::kLever, x);
-        tc->setParamAuto(EditorTag::kSpeed, x);
+        moveSpeed(x);
     }
     if (lever)
         lever->setDirty(true);

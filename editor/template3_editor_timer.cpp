@@ -191,11 +191,24 @@ void KVTTemplate3Editor::writeHoverHint(uint32 now, int32 buttons, CView* view)
     if (!hintLine)
         return;
     if (now - static_cast<uint32>(hintTimestamp) > kHintMs || !bHintsOn) {
-        showHint(kWebAddressText, kHintColour, false);
+        showIdleText(kWebAddressText);
         hintTimestamp = 0;
     } else {
-        showHint("", kHintColour, false);
+        showIdleText("");
     }
+}
+
+void KVTTemplate3Editor::showIdleText(const char* text)
+{
+    if (!hintLine || std::strcmp(hintLine->getText(), text) == 0)
+        return;
+    // The colour first: still in guide mode, the label shows it at once, so the text of a
+    // learn result does not keep the result's colour.
+    hintLine->setNormalFontColor(kHintColour);
+    hintLine->setGuideMode(false);
+    hintLine->setText(text);
+    hintLine->setStyle(0);
+    hintLine->invalid();
 }
 
 void KVTTemplate3Editor::showHint(const char* text, const CColor& colour, bool guideMode)

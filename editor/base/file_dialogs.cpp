@@ -1,11 +1,14 @@
 // The bar's open and save dialogs, handing the chosen path to the controller.
+#include "bar_layout.h"
 #include "force_extension.h"
+#include "home_folder.h"
 #include "preset_system_controller3.h"
 #include "preset_system_editor3.h"
 
 #include "vstgui/cfileselector.h"
 #include "vstgui/cframe.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -28,6 +31,37 @@ struct FileKind {
 constexpr FileKind kBankFiles{"bank", "KVT Bank", "kvb"};
 constexpr FileKind kPresetFiles{"preset", "KVT Preset", "kvt"};
 constexpr FileKind kMidiFiles{"MIDI settings", "KVT MIDI Settings", "kvm"};
+
+// The name proposed for a file of a kind the user has not saved yet: the given name made
+// visible (no leading dot, no folder in it), or "Untitled".
+std::string visibleName(std::string name)
+{
+    std::replace(name.begin(), name.end(), '/', '-');
+    const size_t first = name.find_first_not_of(". ");
+    const size_t last = name.find_last_not_of(' ');
+    name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    return name.empty() ? "Untitled" : name;
+}
+
+// The remembered file name with the kind's extension; where none is remembered, a visible
+// name made from unnamed.
+std::string proposedName(const char* remembered, const std::string& unnamed, const char* extension)
+{
+    std::string name = remembered ? remembered : "";
+    forceExtension(name, extension);
+    if (name == std::string(".") + extension) {
+        name = visibleName(unnamed);
+        forceExtension(name, extension);
+    }
+    return name;
+}
+
+// Where a save dialog starts: the remembered folder, else the home folder.
+std::string saveFolder(KVTPresetSystemController3& c)
+{
+    const char* remembered = c.getSzDir();
+    return remembered && *remembered ? std::string(remembered) : homeFolder();
+}
 
 // The one chosen file, or nothing when the dialog was cancelled.
 std::string runDialog(VSTGUI::CNewFileSelector& selector)
@@ -54,16 +88,14 @@ std::string askForFileToLoad(VSTGUI::CFrame* frame, const FileKind& kind, bool e
 }
 
 // The path to save to, with the kind's extension, or nothing.
-std::string askForFileToSave(VSTGUI::CFrame* frame, const FileKind& kind, const char* directory,
-                             const char* rememberedName)
+std::string askForFileToSave(VSTGUI::CFrame* frame, const FileKind& kind, const std::string& directory,
+                             const std::string& proposed)
 {
     if (!frame)
         return {};
     Selector selector(VSTGUI::CNewFileSelector::create(frame, VSTGUI::CNewFileSelector::kSelectSaveFile));
     selector->setTitle((std::string("Save ") + kind.noun).c_str());
-    selector->setInitialDirectory(directory);
-    std::string proposed = rememberedName ? rememberedName : "";
-    forceExtension(proposed, kind.extension);
+    selector->setInitialDirectory(directory.c_str());
     selector->setDefaultSaveName(proposed.c_str());
     std::string path = runDialog(*selector);
     if (!path.empty())
@@ -87,11 +119,12 @@ void loadThroughDialog(Controller* c, VSTGUI::CFrame* frame, const FileKind& kin
 }
 
 void saveThroughDialog(Controller* c, VSTGUI::CFrame* frame, const FileKind& kind, RememberedName remembered,
-                       SaveOperation save)
+                       SaveOperation save, const std::string& unnamed = {})
 {
     if (!c)
         return;
-    const std::string path = askForFileToSave(frame, kind, c->getSzDir(), (c->*remembered)());
+    const std::string path = askForFileToSave(frame, kind, saveFolder(*c),
+                                              proposedName((c->*remembered)(), unnamed, kind.extension));
     if (!path.empty())
         (c->*save)(path.c_str());
 }
@@ -115,8 +148,12 @@ void KVTPresetSystemEditor3::loadPreset(bool endianReversed)
 
 void KVTPresetSystemEditor3::savePreset()
 {
-    saveThroughDialog(presetController(), getFrame(), kPresetFiles, &Controller::getSzPresetFile,
-                      &Controller::savePreset);
+    Controller* c = presetController();
+    // A preset not saved before is proposed under its own name.
+    char name[kNameBufferBytes] = {};
+    if (c)
+        c->getPresetName(name);
+    saveThroughDialog(c, getFrame(), kPresetFiles, &Controller::getSzPresetFile, &Controller::savePreset, name);
 }
 
 void KVTPresetSystemEditor3::loadMidi(bool endianReversed)

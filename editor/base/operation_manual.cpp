@@ -1,27 +1,12 @@
 #include "operation_manual.h"
 
+#include "home_folder.h"
+
 #include "desktop/document_opener.h"
 #include "desktop/warning_alert.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 namespace Steinberg {
 namespace Vst {
-
-namespace {
-
-std::string homeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
-    const passwd* user = getpwuid(getuid());
-    return user && user->pw_dir ? user->pw_dir : "";
-}
-
-}  // namespace
 
 std::string OperationManual::homeRelativePath()
 {

@@ -82,6 +82,7 @@ bool PLUGIN_API KVTPresetSystemEditor3::open(void* parent, const VSTGUI::Platfor
 
 void PLUGIN_API KVTPresetSystemEditor3::close()
 {
+    endOpenGestures();
     closePresetBar();
     if (!frame)
         return;
@@ -107,14 +108,25 @@ tresult PLUGIN_API KVTPresetSystemEditor3::findParameter(int32, int32, ParamID&)
 
 void KVTPresetSystemEditor3::controlBeginEdit(VSTGUI::CControl* control)
 {
-    if (control && getController())
-        getController()->beginEdit(static_cast<ParamID>(control->getTag()));
+    if (!control || !getController())
+        return;
+    gestures.begin(control->getTag());
+    getController()->beginEdit(static_cast<ParamID>(control->getTag()));
 }
 
 void KVTPresetSystemEditor3::controlEndEdit(VSTGUI::CControl* control)
 {
-    if (control && getController())
+    if (control && getController() && gestures.end(control->getTag()))
         getController()->endEdit(static_cast<ParamID>(control->getTag()));
+}
+
+void KVTPresetSystemEditor3::endOpenGestures()
+{
+    EditController* c = getController();
+    for (int32 tag : gestures.takeAll()) {
+        if (c)
+            c->endEdit(static_cast<ParamID>(tag));
+    }
 }
 
 void KVTPresetSystemEditor3::controlTagWillChange(VSTGUI::CControl*) {}

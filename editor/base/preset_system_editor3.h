@@ -1,5 +1,6 @@
 #pragma once
 
+#include "open_gestures.h"
 #include "preset_bar_controls.h"
 
 #include "pluginterfaces/vst/ivstplugview.h"
@@ -86,6 +87,8 @@ protected:
     void showStoredName(double fieldValue);
     void showMenuSelection();
     void showAllNames();
+    // Whether a control's gesture on the tag is under way.
+    bool isGestureOpen(int32 tag) const { return gestures.isOpen(tag); }
 
     VSTGUI::CColor textColor{36, 36, 32, 255};
     VSTGUI::CColor inactiveColor{163, 163, 145, 255};
@@ -94,6 +97,12 @@ protected:
     VSTGUI::CPoint maximumSize{312, 487};
     // Not owned: the controls belong to the container they were added to.
     PresetBarControls bar;
+
+private:
+    // Ends, for the controller and the host, every gesture the controls left open.
+    void endOpenGestures();
+
+    OpenGestures gestures;
 };
 #pragma GCC diagnostic pop
 

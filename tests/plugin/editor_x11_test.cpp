@@ -1,6 +1,6 @@
 // The plug-in's own editor as a Linux host shows it: opened through the effect into the
 // host's X11 window on a private X server, painted by the host's idle calls, closed and
-// opened again.
+// opened again, and used with the pointer while the host records what it is told.
 #include "recording_host.h"
 #include "x11_host_window.h"
 #include "xvfb_server.h"
@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 TEST(PluginEditorX11, OpensIntoTheHostWindowPaintsOnIdleClosesAndOpensAgain)
 {
@@ -47,3 +50,102 @@ TEST(PluginEditorX11, OpensIntoTheHostWindowPaintsOnIdleClosesAndOpensAgain)
     }
     VSTGUI::setBitmapResources(nullptr, 0);
 }
+
+namespace {
+
+// The editor open in the host's window of a 1024 x 768 screen.
+class OpenEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(server.display().empty()) << server.error();
+        setenv("DISPLAY", server.display().c_str(), 1);
+        VSTGUI::setBitmapResources(editor_art, editor_artCount);
+        host = std::make_unique<kvt_test::HostWindow>(server.display());
+        effect = plugin.effect->getAeffect();
+        void* parent = reinterpret_cast<void*>(static_cast<uintptr_t>(host->window));
+        ASSERT_EQ(dispatch(effEditOpen, parent), 1);
+        editorWindow = host->child();
+        ASSERT_NE(editorWindow, static_cast<xcb_window_t>(XCB_WINDOW_NONE));
+        // What the plug-in told the host while starting and opening is not the user's.
+        plugin.host.events.clear();
+    }
+    void TearDown() override
+    {
+        dispatch(effEditClose);
+        host.reset();
+        VSTGUI::setBitmapResources(nullptr, 0);
+    }
+    VstIntPtr dispatch(VstInt32 opcode, void* ptr = nullptr)
+    {
+        return effect->dispatcher(effect, opcode, 0, 0, ptr, 0.f);
+    }
+    // The host's idle calls until the condition holds (bounded, for a server that lags).
+    bool idleUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            dispatch(effEditIdle);
+            usleep(2000);
+        }
+        return done();
+    }
+    size_t count(VstInt32 opcode, VstInt32 index) const
+    {
+        size_t n = 0;
+        for (const plugin_test::HostEvent& e : plugin.host.events)
+            n += e.opcode == opcode && e.index == index;
+        return n;
+    }
+
+    kvt_test::XvfbServer server{"1024x768x24"};
+    std::unique_ptr<kvt_test::HostWindow> host;
+    plugin_test::Plugin plugin;
+    AEffect* effect = nullptr;
+    xcb_window_t editorWindow = XCB_WINDOW_NONE;
+};
+
+TEST_F(OpenEditor, ClosingDuringAKnobDragEndsTheHostsEdit)
+{
+    // Drive: pressed and dragged up, and the window closes before the release.
+    host->pointer(XCB_BUTTON_PRESS, editorWindow, 150, 322);
+    host->pointer(XCB_MOTION_NOTIFY, editorWindow, 150, 300, XCB_BUTTON_MASK_1);
+    ASSERT_TRUE(idleUntil([&] { return count(audioMasterAutomate, 14) > 0; }));
+    EXPECT_EQ(count(audioMasterBeginEdit, 14), 1u);
+    EXPECT_EQ(count(audioMasterEndEdit, 14), 0u);
+    dispatch(effEditClose);
+    EXPECT_EQ(count(audioMasterBeginEdit, 14), 1u);
+    EXPECT_EQ(count(audioMasterEndEdit, 14), 1u);
+}
+
+TEST_F(OpenEditor, ThePresetMenuLeavesTheHostsIdleCallsRunningAndIsWholeOnScreen)
+{
+    // A hang guard: a popup that holds the idle call is dismissed after a while, so the test
+    // fails instead of waiting for a user.
+    std::atomic<bool> seenBetweenIdleCalls{false};
+    std::thread guard([&] {
+        xcb_window_t popup = XCB_WINDOW_NONE;
+        for (int i = 0; i < 2500 && !(popup = host->popup()); ++i) usleep(2000);
+        for (int i = 0; i < 5000 && !seenBetweenIdleCalls; ++i) usleep(2000);
+        if (popup && !seenBetweenIdleCalls) host->pointer(XCB_BUTTON_PRESS, popup, -5, -5);
+    });
+    host->pointer(XCB_BUTTON_PRESS, editorWindow, 268, 590);
+    xcb_window_t popup = XCB_WINDOW_NONE;
+    const bool seen = idleUntil([&] { return (popup = host->popup()) != XCB_WINDOW_NONE; });
+    seenBetweenIdleCalls = seen;
+    guard.join();
+    ASSERT_TRUE(seen) << "the idle call did not return while the menu was open";
+
+    xcb_get_geometry_reply_t* g =
+        xcb_get_geometry_reply(host->conn, xcb_get_geometry(host->conn, popup), nullptr);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->height, 12 * 18) << "twelve rows of presets";
+    EXPECT_GE(g->x, 0);
+    EXPECT_GE(g->y, 0);
+    EXPECT_LE(g->x + g->width, 1024);
+    EXPECT_LE(g->y + g->height, 768);
+    std::free(g);
+    host->pointer(XCB_BUTTON_PRESS, popup, -5, -5);
+    EXPECT_TRUE(idleUntil([&] { return host->popup() == XCB_WINDOW_NONE; }));
+}
+
+}  // namespace

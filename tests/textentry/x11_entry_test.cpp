@@ -71,6 +71,18 @@ public:
         send(window, &e);
     }
 
+    // Another window of the user's takes the keyboard focus.
+    void focusElsewhere()
+    {
+        const xcb_window_t other = xcb_generate_id(conn);
+        xcb_create_window(conn, XCB_COPY_FROM_PARENT, other, screen->root, 300, 300, 50, 50, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(conn, other);
+        std::free(xcb_request_check(
+            conn, xcb_set_input_focus_checked(conn, XCB_INPUT_FOCUS_POINTER_ROOT, other,
+                                              XCB_CURRENT_TIME)));
+    }
+
     void click(xcb_window_t window, int16_t x, int16_t y)
     {
         xcb_button_press_event_t e{};
@@ -113,7 +125,8 @@ protected:
     }
 
     // Runs the entry while the user's script plays on another connection.
-    TextEntryResult runWith(const std::vector<xcb_keysym_t>& keys, bool clickBeside = false)
+    TextEntryResult runWith(const std::vector<xcb_keysym_t>& keys, bool clickBeside = false,
+                            bool focusElsewhere = false)
     {
         std::thread user([&] {
             User u(server.display());
@@ -121,6 +134,7 @@ protected:
             ASSERT_NE(entry, static_cast<xcb_window_t>(XCB_WINDOW_NONE));
             for (xcb_keysym_t k : keys) u.key(entry, k);
             if (clickBeside) u.click(entry, -5, 4);
+            if (focusElsewhere) u.focusElsewhere();
         });
         const TextEntryResult result = X11TextEntry().run(request);
         user.join();
@@ -144,6 +158,45 @@ TEST_F(X11Entry, EscapeCancels)
 {
     const TextEntryResult r = runWith({XK_x, XK_Escape});
     EXPECT_EQ(r.outcome, TextEntryOutcome::kCancelled);
+}
+
+// The desktop the entry opens on: the pointer over the field, as after the click that opens
+// it, and the keyboard focus either on a window (a window manager gave it to the host) or
+// following the pointer (no window manager).
+struct Desk {
+    const char* name;
+    bool focusedWindow;
+};
+
+TEST_F(X11Entry, OpensUnderThePointerWithOrWithoutAFocusedWindowAndTakesTyping)
+{
+    for (const Desk& desk : {Desk{"focus follows the pointer", false}, Desk{"a focused window", true}}) {
+        SCOPED_TRACE(desk.name);
+        xcb_connection_t* conn = xcb_connect(server.display().c_str(), nullptr);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+        const xcb_window_t host = xcb_generate_id(conn);
+        xcb_create_window(conn, XCB_COPY_FROM_PARENT, host, screen->root, 0, 0, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(conn, host);
+        xcb_set_input_focus(conn, XCB_INPUT_FOCUS_POINTER_ROOT,
+                            desk.focusedWindow ? host : xcb_window_t{XCB_INPUT_FOCUS_POINTER_ROOT},
+                            XCB_CURRENT_TIME);
+        xcb_warp_pointer(conn, XCB_WINDOW_NONE, screen->root, 0, 0, 0, 0,
+                         static_cast<int16_t>(request.left + 10), static_cast<int16_t>(request.top + 5));
+        std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));  // all done
+
+        const TextEntryResult r = runWith({XK_N, XK_e, XK_w, XK_Return});
+        EXPECT_EQ(r.outcome, TextEntryOutcome::kConfirmed);
+        EXPECT_EQ(r.text, "new");
+        xcb_disconnect(conn);
+    }
+}
+
+TEST_F(X11Entry, AnotherWindowTakingTheFocusConfirmsWhatWasTyped)
+{
+    const TextEntryResult r = runWith({XK_x, XK_y}, false, true);
+    EXPECT_EQ(r.outcome, TextEntryOutcome::kConfirmed);
+    EXPECT_EQ(r.text, "xy");
 }
 
 TEST_F(X11Entry, AClickBesideTheEntryConfirmsWhatItShows)

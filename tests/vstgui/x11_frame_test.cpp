@@ -11,10 +11,13 @@
 #include <functional>
 
 #include "test_support.h"
+#include <atomic>
 #include <thread>
 
 #include "vstgui/cknob.h"
 #include "vstgui/coptionmenu.h"
+#include "vstgui/cvstguitimer.h"
+#include "x11_host_window.h"
 #include "xvfb_server.h"
 
 using namespace VSTGUI;
@@ -124,18 +127,7 @@ class X11Frame : public ::testing::Test {
   }
 
   void sendButton(uint8_t type, uint8_t button, int x, int y, uint16_t state, uint32_t time) {
-    xcb_button_press_event_t e{};
-    e.response_type = type;
-    e.detail = button;
-    e.time = time;
-    e.root = screen->root;
-    e.event = child;
-    e.event_x = static_cast<int16_t>(x);
-    e.event_y = static_cast<int16_t>(y);
-    e.state = state;
-    e.same_screen = 1;
-    xcb_send_event(conn, 0, child, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-    xcb_flush(conn);
+    kvt_test::sendPointerEvent(conn, screen->root, child, type, button, x, y, state, time);
   }
 
   void click(uint8_t button, int x, int y, uint16_t state, uint32_t time) {
@@ -143,7 +135,7 @@ class X11Frame : public ::testing::Test {
     sendButton(XCB_BUTTON_RELEASE, button, x, y, state, time + 1);
   }
 
-  kvt_test::XvfbServer server;
+  kvt_test::XvfbServer server{"1024x768x24"};
   kvt_test::RecordingEditor editor;
   kvt_test::RecordingListener listener;
   std::vector<unsigned char> png;
@@ -285,6 +277,95 @@ TEST_F(X11Frame, MenuPopupChoosesTheEntryReleasedOn) {
   EXPECT_EQ(menu->getCurrentIndex(), 2);
   EXPECT_EQ(listener.calls, (std::vector<std::string>{"begin", "value", "end"}));
   EXPECT_EQ(childWindow(), child) << "the popup is gone";
+}
+
+// Where a popup lies on the screen: its top-left corner and size.
+struct Placed {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+Placed placementOf(xcb_connection_t* conn, xcb_window_t window) {
+  Placed placed;
+  xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(conn, xcb_get_geometry(conn, window), nullptr);
+  if (!g) return placed;
+  placed = {g->x, g->y, g->width, g->height};
+  std::free(g);
+  return placed;
+}
+
+// The user's side of an open popup: waits for it, lets the test look at the world while it
+// is open, then clicks beside it.
+void dismissPopupAfter(const std::string& display, xcb_window_t root, xcb_window_t parent,
+                       const std::function<void(xcb_connection_t*, xcb_window_t)>& look) {
+  xcb_connection_t* own = xcb_connect(display.c_str(), nullptr);
+  const xcb_window_t popup = waitForPopup(own, root, parent);
+  if (popup != XCB_WINDOW_NONE) {
+    look(own, popup);
+    kvt_test::sendPointerEvent(own, root, popup, XCB_BUTTON_PRESS, 1, -5, -5);
+  }
+  xcb_disconnect(own);
+}
+
+struct CountingTarget : CBaseObject {
+  std::atomic<int> fired{0};
+  CMessageResult notify(CBaseObject*, IdStringPtr message) override {
+    if (message == CVSTGUITimer::kMsgTimer) ++fired;
+    return kMessageNotified;
+  }
+};
+
+TEST_F(X11Frame, TimersKeepFiringWhileAMenuIsOpen) {
+  auto* menu = new COptionMenu(CRect(20, 70, 90, 90), &listener, 9);
+  for (const char* title : {"one", "two", "three"}) menu->addEntry(title);
+  frame->addView(menu);
+  kvt_test::ManualClock clock;
+  CountingTarget target;
+  auto* timer = new CVSTGUITimer(&target, 50, true);
+
+  std::atomic<int> firedWhileOpen{-1};
+  std::thread user([&] {
+    dismissPopupAfter(server.display(), screen->root, parent, [&](xcb_connection_t*, xcb_window_t) {
+      const int atOpen = target.fired;
+      // A hang guard only: with the run loop going, the timer fires within a few passes.
+      for (int i = 0; i < 5000 && target.fired < atOpen + 3; ++i) usleep(2000);
+      firedWhileOpen = target.fired - atOpen;
+    });
+  });
+  sendButton(XCB_BUTTON_PRESS, 1, 30, 80, 0, 100);
+  pumpUntil([&] {
+    clock.advance(50);
+    return !listener.calls.empty() && listener.calls.back() == "end";
+  });
+  user.join();
+  timer->forget();
+  EXPECT_GE(firedWhileOpen, 3);
+  EXPECT_EQ(listener.calls, (std::vector<std::string>{"begin", "end"}));
+}
+
+TEST_F(X11Frame, EveryRowOfAMenuAtTheFootOfTheScreenIsOnScreen) {
+  // The parent's foot is the screen's: the twelve rows fit only above the control.
+  const uint32_t place[] = {0, 768 - kParentHeight};
+  xcb_configure_window(conn, parent, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+  xcb_flush(conn);
+  auto* menu = new COptionMenu(CRect(180, 70, 192, 90), &listener, 9);
+  for (int i = 0; i < 36; ++i) menu->addEntry(("Preset " + std::to_string(i + 1)).c_str());
+  menu->setNbItemsPerColumn(12);
+  frame->addView(menu);
+
+  Placed placed;
+  std::thread user([&] {
+    dismissPopupAfter(server.display(), screen->root, parent,
+                      [&](xcb_connection_t* own, xcb_window_t popup) { placed = placementOf(own, popup); });
+  });
+  sendButton(XCB_BUTTON_PRESS, 1, 185, 80, 0, 100);
+  pumpUntil([this] { return !listener.calls.empty() && listener.calls.back() == "end"; });
+  user.join();
+  EXPECT_EQ(placed.height, 12 * 18);
+  EXPECT_GE(placed.x, 0);
+  EXPECT_GE(placed.y, 0);
+  EXPECT_LE(placed.x + placed.width, 1024);
+  EXPECT_LE(placed.y + placed.height, 768);
+  EXPECT_EQ(placed.y + placed.height, 768 - kParentHeight + 70) << "right above the control";
 }
 
 TEST_F(X11Frame, FrameOnAWindowThatDoesNotExistDoesNotOpen) {

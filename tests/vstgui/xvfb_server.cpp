@@ -16,14 +16,14 @@ namespace kvt_test {
 // How long the server may take to report its display (not a measurement: a hang guard).
 constexpr int kStartupGuardMs = 20000;
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const std::string& screen) {
   int fds[2];
   if (pipe(fds) != 0) {
     error_ = "pipe failed";
     return;
   }
   const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "640x480x24",
+  std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", screen,
                                 "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());

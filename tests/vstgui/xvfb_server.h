@@ -8,7 +8,8 @@ namespace kvt_test {
 
 class XvfbServer {
  public:
-  XvfbServer();
+  // screen: Xvfb's WIDTHxHEIGHTxDEPTH of its one screen.
+  explicit XvfbServer(const std::string& screen = "640x480x24");
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

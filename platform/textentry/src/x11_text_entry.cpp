@@ -58,6 +58,23 @@ void paintEntry(cairo_surface_t* surface, const TextEntryRequest& request, const
   cairo_surface_flush(surface);
 }
 
+// Whether the entry loses the focus to another window. Our own grabs move the focus too. So
+// does our own focus request where the focus follows the pointer (no window manager, or
+// focus-follows-mouse): the entry, as the window under the pointer, first hears that it loses
+// the focus it had through the pointer (detail Pointer), then gets it for real.
+bool losesFocus(const xcb_focus_out_event_t& e) {
+  const bool normal = e.mode == XCB_NOTIFY_MODE_NORMAL || e.mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
+  switch (e.detail) {
+    case XCB_NOTIFY_DETAIL_ANCESTOR:
+    case XCB_NOTIFY_DETAIL_VIRTUAL:
+    case XCB_NOTIFY_DETAIL_NONLINEAR:
+    case XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL:
+      return normal;
+    default:
+      return false;
+  }
+}
+
 class EntryWindow {
  public:
   EntryWindow(xcb_connection_t* conn, xcb_screen_t* screen, const TextEntryRequest& request)
@@ -131,14 +148,10 @@ class EntryWindow {
                             e->event_x < width_ && e->event_y < height_;
         return inside ? EntryKeyAction::kIgnore : EntryKeyAction::kConfirm;
       }
-      case XCB_FOCUS_OUT: {
-        // Our own grabs move the focus too; only another window taking it counts.
-        const auto* e = reinterpret_cast<const xcb_focus_out_event_t*>(event);
-        const bool lost = e->mode == XCB_NOTIFY_MODE_NORMAL ||
-                          e->mode == XCB_NOTIFY_MODE_WHILE_GRABBED;
-        return lost && e->detail != XCB_NOTIFY_DETAIL_INFERIOR ? EntryKeyAction::kConfirm
-                                                               : EntryKeyAction::kIgnore;
-      }
+      case XCB_FOCUS_OUT:
+        return losesFocus(*reinterpret_cast<const xcb_focus_out_event_t*>(event))
+                   ? EntryKeyAction::kConfirm
+                   : EntryKeyAction::kIgnore;
       default:
         return EntryKeyAction::kIgnore;
     }

@@ -248,8 +248,9 @@ void CFrame::onViewRemoved(CView* view) {
   if (modalView_ == view) modalView_ = nullptr;
 }
 
-int32_t CFrame::popupMenu(COptionMenu* menu, const CRect& where) {
-  return platformFrame_ ? platformFrame_->popupMenu(menu, where) : -1;
+bool CFrame::popupMenu(COptionMenu* menu, const CRect& where,
+                       std::function<void(int32_t chosen)> done) {
+  return platformFrame_ && platformFrame_->popupMenu(menu, where, std::move(done));
 }
 
 void CFrame::platformDrawRect(CDrawContext* context, const CRect& rect) { drawRect(context, rect); }

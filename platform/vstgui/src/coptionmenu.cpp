@@ -96,7 +96,7 @@ void COptionMenu::setValue(float val) {
   }
 }
 
-bool COptionMenu::popup() {
+bool COptionMenu::popup(const PopupCallback& callback) {
   CFrame* frame = getFrame();
   lastResult_ = -1;
   if (!frame || items_.empty()) return false;
@@ -106,13 +106,21 @@ bool COptionMenu::popup() {
   where.moveTo(origin.x, origin.y);
   inPopup_ = true;
   invalid();
-  const int32_t chosen = frame->popupMenu(this, where);
-  inPopup_ = false;
-  invalid();
-  CMenuItem* item = getEntry(chosen);
-  if (!item || !item->isEnabled() || item->isSeparator()) return false;
-  lastResult_ = chosen;
-  return true;
+  remember();
+  const bool shown = frame->popupMenu(this, where, [this, callback](int32_t chosen) {
+    inPopup_ = false;
+    invalid();
+    const CMenuItem* item = getEntry(chosen);
+    lastResult_ = item && item->isEnabled() && !item->isSeparator() ? chosen : -1;
+    if (callback) callback(this);
+    forget();
+  });
+  if (!shown) {
+    inPopup_ = false;
+    invalid();
+    forget();
+  }
+  return shown;
 }
 
 void COptionMenu::draw(CDrawContext* context) {
@@ -126,12 +134,16 @@ void COptionMenu::draw(CDrawContext* context) {
 CMouseEventResult COptionMenu::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!(buttons & (kLButton | kRButton))) return kMouseEventNotHandled;
   CBaseObjectGuard guard(this);
+  // The gesture lasts while the popup is open.
   beginEdit();
-  if (popup()) {
-    setCurrent(lastResult_);
-    valueChanged();
-  }
-  endEdit();
+  const bool shown = popup([](COptionMenu* menu) {
+    if (menu->getLastResult() >= 0) {
+      menu->setCurrent(menu->getLastResult());
+      menu->valueChanged();
+    }
+    menu->endEdit();
+  });
+  if (!shown) endEdit();
   return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
 }
 

@@ -140,11 +140,13 @@ bool HeadlessPlatformFrame::setSize(const CRect& size) {
   return true;
 }
 
-int32_t HeadlessPlatformFrame::popupMenu(COptionMenu* menu, const CRect& where) {
+bool HeadlessPlatformFrame::popupMenu(COptionMenu* menu, const CRect& where,
+                                      std::function<void(int32_t chosen)> done) {
   ++popupCount_;
   const int32_t choice = popupChoice_;
   popupChoice_ = -1;
-  return choice;
+  if (done) done(choice);
+  return true;
 }
 
 IPlatformFrame* createPlatformFrame(CFrame* frame, const CRect& size, void* systemWindow,

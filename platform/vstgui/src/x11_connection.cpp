@@ -1,5 +1,7 @@
 #include "x11_connection.h"
 
+#include <xcb/randr.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -76,14 +78,33 @@ void X11Connection::addHandler(IX11EventHandler* handler) { handlers_.push_back(
 
 void X11Connection::removeHandler(IX11EventHandler* handler) {
   handlers_.erase(std::remove(handlers_.begin(), handlers_.end(), handler), handlers_.end());
+  if (inputOwner_ == handler) inputOwner_ = nullptr;
+}
+
+std::vector<CRect> X11Connection::monitors() const {
+  std::vector<CRect> found;
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection_, &xcb_randr_id);
+  if (!randr || !randr->present) return found;
+  xcb_randr_query_version_reply_t* version = xcb_randr_query_version_reply(
+      connection_, xcb_randr_query_version(connection_, 1, 5), nullptr);
+  // Monitors came with version 1.5.
+  const bool named = version && (version->major_version > 1 || version->minor_version >= 5);
+  std::free(version);
+  if (!named) return found;
+  xcb_randr_get_monitors_reply_t* reply = xcb_randr_get_monitors_reply(
+      connection_, xcb_randr_get_monitors(connection_, screen_->root, 1), nullptr);
+  if (!reply) return found;
+  for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem;
+       xcb_randr_monitor_info_next(&it))
+    found.emplace_back(CPoint(it.data->x, it.data->y), CPoint(it.data->width, it.data->height));
+  std::free(reply);
+  return found;
 }
 
 namespace {
 
-xcb_window_t eventWindow(const xcb_generic_event_t* event) {
+bool isInputEvent(const xcb_generic_event_t* event) {
   switch (event->response_type & 0x7F) {
-    case XCB_EXPOSE:
-      return reinterpret_cast<const xcb_expose_event_t*>(event)->window;
     case XCB_BUTTON_PRESS:
     case XCB_BUTTON_RELEASE:
     case XCB_MOTION_NOTIFY:
@@ -91,16 +112,27 @@ xcb_window_t eventWindow(const xcb_generic_event_t* event) {
     case XCB_KEY_RELEASE:
     case XCB_ENTER_NOTIFY:
     case XCB_LEAVE_NOTIFY:
-      // These share the layout of the button event up to the event window.
-      return reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
+      return true;
     default:
-      return XCB_WINDOW_NONE;
+      return false;
   }
+}
+
+xcb_window_t eventWindow(const xcb_generic_event_t* event) {
+  if ((event->response_type & 0x7F) == XCB_EXPOSE)
+    return reinterpret_cast<const xcb_expose_event_t*>(event)->window;
+  // The input events share the layout of the button event up to the event window.
+  if (isInputEvent(event)) return reinterpret_cast<const xcb_button_press_event_t*>(event)->event;
+  return XCB_WINDOW_NONE;
 }
 
 }  // namespace
 
 void X11Connection::dispatch(const xcb_generic_event_t* event) {
+  if (inputOwner_ && isInputEvent(event)) {
+    inputOwner_->handleEvent(event);
+    return;
+  }
   // Errors of our own requests arrive as events too; they belong to no window.
   const xcb_window_t window = eventWindow(event);
   for (IX11EventHandler* handler : std::vector<IX11EventHandler*>(handlers_)) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "vstgui/geometry.h"
 #include "vstgui/runloop.h"
 
 namespace VSTGUI {
@@ -36,11 +37,20 @@ class X11Connection : public IRunLoopClient {
   // Copies an area of a 32-bit xRGB image onto a window of the root visual.
   void putImage(xcb_window_t window, xcb_gcontext_t gc, const unsigned char* data, int stride,
                 int left, int top, int width, int height);
-  // Hands an event to the window it belongs to.
+  // Hands an event to the window it belongs to; pointer and key events go to the input
+  // owner instead while there is one.
   void dispatch(const xcb_generic_event_t* event);
 
   void addHandler(IX11EventHandler* handler);
   void removeHandler(IX11EventHandler* handler);
+  // A popup takes every pointer and key event of our windows while it is open; nullptr
+  // gives them back to their windows.
+  void setInputOwner(IX11EventHandler* handler) { inputOwner_ = handler; }
+  IX11EventHandler* getInputOwner() const { return inputOwner_; }
+
+  // The monitors of the screen in screen coordinates; empty when the server does not name
+  // them.
+  std::vector<CRect> monitors() const;
 
   void onIdle() override;
 
@@ -57,6 +67,7 @@ class X11Connection : public IRunLoopClient {
   uint8_t keysymsPerKeycode_ = 0;
   std::vector<uint32_t> keysyms_;
   std::vector<IX11EventHandler*> handlers_;
+  IX11EventHandler* inputOwner_ = nullptr;
 };
 
 }  // namespace VSTGUI

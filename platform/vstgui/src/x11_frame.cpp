@@ -14,6 +14,7 @@
 #include "vstgui/iplatformframe.h"
 #include "x11_connection.h"
 #include "x11_keys.h"
+#include "x11_popup.h"
 
 namespace VSTGUI {
 namespace {
@@ -63,6 +64,7 @@ class X11PlatformFrame : public IPlatformFrame, public IX11EventHandler {
   }
 
   ~X11PlatformFrame() override {
+    popup_.reset();
     connection_->removeHandler(this);
     xcb_free_gc(conn(), gc_);
     xcb_destroy_window(conn(), window_);
@@ -126,7 +128,8 @@ class X11PlatformFrame : public IPlatformFrame, public IX11EventHandler {
     return true;
   }
 
-  int32_t popupMenu(COptionMenu* menu, const CRect& where) override;
+  bool popupMenu(COptionMenu* menu, const CRect& where,
+                 std::function<void(int32_t chosen)> done) override;
 
   void handleEvent(const xcb_generic_event_t* event) override {
     switch (event->response_type & 0x7F) {
@@ -248,6 +251,8 @@ class X11PlatformFrame : public IPlatformFrame, public IX11EventHandler {
   int width_ = 0;
   int height_ = 0;
   CRect invalid_;
+  // One popup at a time; a closed one stays until the next opens or the window goes.
+  std::unique_ptr<X11Popup> popup_;
   int32_t lastButton_ = 0;
   xcb_timestamp_t lastPressTime_ = 0;
   int lastPressX_ = 0;
@@ -271,8 +276,16 @@ bool visualFits(const xcb_screen_t* screen) {
 
 }  // namespace
 
-int32_t X11PlatformFrame::popupMenu(COptionMenu* menu, const CRect& where) {
-  return runX11PopupMenu(connection_, window_, menu, where);
+bool X11PlatformFrame::popupMenu(COptionMenu* menu, const CRect& where,
+                                 std::function<void(int32_t chosen)> done) {
+  if (popup_ && popup_->isOpen()) return false;
+  CPoint origin;
+  if (!getGlobalPosition(origin)) return false;
+  CRect anchor(where);
+  anchor.offset(origin.x, origin.y);
+  const CRect window(origin, CPoint(width_, height_));
+  popup_ = X11Popup::open(connection_, menu, anchor, window, std::move(done));
+  return popup_ != nullptr;
 }
 
 IPlatformFrame* createX11PlatformFrame(CFrame* frame, const CRect& size, void* systemWindow) {

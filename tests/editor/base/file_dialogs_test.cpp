@@ -36,7 +36,8 @@ TEST_P(FileDialogs, AskWithTheirTitleFolderAndTypeAndHandOnTheChosenFile)
     const VSTGUI::FileDialogRequest& asked = dialogs.requests[0];
     EXPECT_EQ(asked.save, c.save);
     EXPECT_EQ(asked.title, c.title);
-    EXPECT_EQ(asked.initialDirectory, startFolder);
+    // Nothing remembered: a file is saved in the home folder.
+    EXPECT_EQ(asked.initialDirectory, c.save && startFolder.empty() ? std::string(TEST_HOME) : startFolder);
     if (c.description) {
         ASSERT_EQ(asked.extensions.size(), 1u);
         EXPECT_STREQ(asked.extensions[0].getDescription(), c.description);
@@ -127,6 +128,32 @@ TEST_F(BarFixture, TheRememberedNameIsProposedWithItsExtension)
     EXPECT_EQ(dialogs.requests.back().defaultSaveName, "Lead.kvt");
     EXPECT_TRUE(std::filesystem::exists(files / "Lead.kvt"));
     EXPECT_STREQ(controller->getSzPresetFile(), "Lead.kvt");
+}
+
+// A first save: nothing remembered, the current preset named so.
+struct FirstSave {
+    const char* presetName;
+    Operation run;
+    const char* proposed;
+};
+
+TEST_F(BarFixture, AFirstSaveProposesAVisibleNameInTheHomeFolder)
+{
+    ASSERT_STREQ(controller->getSzDir(), "");
+    const FirstSave cases[] = {
+        {"Warm Keys", [](auto& e) { e.savePreset(); }, "Warm Keys.kvt"},
+        {".hidden/odd ", [](auto& e) { e.savePreset(); }, "hidden-odd.kvt"},
+        {" . ", [](auto& e) { e.savePreset(); }, "Untitled.kvt"},
+        {"Warm Keys", [](auto& e) { e.saveBank(); }, "Untitled.kvb"},
+        {"Warm Keys", [](auto& e) { e.saveMidi(); }, "Untitled.kvm"},
+    };
+    for (const FirstSave& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        controller->setPresetName(c.presetName);
+        c.run(*editor);  // cancelled
+        EXPECT_EQ(dialogs.requests.back().defaultSaveName, c.proposed);
+        EXPECT_EQ(dialogs.requests.back().initialDirectory, TEST_HOME);
+    }
 }
 
 struct ExtensionCase {

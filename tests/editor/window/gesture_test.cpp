@@ -4,6 +4,7 @@
 #include "web_link.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace editor_window_test {
@@ -112,6 +113,33 @@ TEST_F(EditorWindow, TheSpeedButtonMovesTheLeverAsTheSpeedModeSays)
         EXPECT_EQ(controller->values("begin", 9).size(), 2u);
         EXPECT_EQ(controller->values("perform", 9), press.lever);
         EXPECT_EQ(controller->values("perform", 10), press.speed);
+    }
+}
+
+// The begin and end edits of one tag, in order.
+std::vector<std::string> gesturesOf(const RecordingController& c, ParamID tag)
+{
+    std::vector<std::string> found;
+    for (const Call& call : callsOf(c, tag))
+        if (call.what == "begin" || call.what == "end")
+            found.push_back(call.what);
+    return found;
+}
+
+TEST_F(EditorWindow, ASpeedButtonPressIsOneGestureOfTheSpeedParameter)
+{
+    // FastDwn and FastUp move the lever at the press and at the release, Trigger at the press.
+    const std::pair<double, size_t> kModes[] = {{0.0, 4}, {0.5, 4}, {1.0, 2}};
+    for (const auto& [speedMode, leverGestures] : kModes) {
+        SCOPED_TRACE(speedMode);
+        controller->setParamNormalized(37, speedMode);
+        controller->calls.clear();
+        const CPoint centre = editor->speedButton->getViewSize().getCenter();
+        input()->mouseDown(centre, kLButton);
+        input()->mouseUp(centre, kLButton);
+        EXPECT_EQ(gesturesOf(*controller, 10), (std::vector<std::string>{"begin", "end"}));
+        EXPECT_EQ(controller->values("begin", 9).size(), leverGestures);
+        EXPECT_EQ(controller->values("end", 9).size(), leverGestures);
     }
 }
 

@@ -31,6 +31,7 @@ protected:
     }
     std::string line() const { return editor->hintLine->getText(); }
     CColor colour() const { return editor->hintLine->getNormalFontColor(); }
+    CColor shownColour() const { return editor->hintLine->getFontColor(); }
     bool guide() const { return editor->hintLine->getGuideMode(); }
     void hover(const CPoint& where) { input()->mouseMoved(where); }
     std::string hintOf(int32 tag)
@@ -199,6 +200,10 @@ TEST_F(EditorTimer, ResultsStayForThreeSecondsAfterTheLastPrompt)
         gNow += 3001;
         editor->tick();
         EXPECT_EQ(learn.learnMessage, -1);
+        // The address comes back in the hint colour, not the result's.
+        editor->tick();
+        EXPECT_EQ(line(), KVTTemplate3Editor::kWebAddressText);
+        EXPECT_EQ(shownColour(), kHint);
     }
 }
 

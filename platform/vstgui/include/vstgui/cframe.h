@@ -2,6 +2,8 @@
 // The top view of an editor window: opens on a host window (or off screen), owns the
 // views, routes input from the platform, tracks the views under the mouse.
 
+#include <functional>
+
 #include "vstgui/cviewcontainer.h"
 
 namespace VSTGUI {
@@ -89,8 +91,9 @@ class CFrame : public CViewContainer {
   virtual int32_t platformOnKeyUp(VstKeyCode& keyCode);
 
   IPlatformFrame* getPlatformFrame() const { return platformFrame_; }
-  // Shows the menu's entries below the rectangle (frame coordinates); the chosen index or -1.
-  int32_t popupMenu(COptionMenu* menu, const CRect& where);
+  // Shows the menu's entries by the rectangle (frame coordinates) without waiting for the
+  // choice (see IPlatformFrame::popupMenu).
+  bool popupMenu(COptionMenu* menu, const CRect& where, std::function<void(int32_t chosen)> done);
   // A view left the tree: drop what the frame keeps of it.
   void onViewRemoved(CView* view);
 

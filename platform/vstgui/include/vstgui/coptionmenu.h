@@ -2,6 +2,7 @@
 // A control that shows its current entry and opens a popup of entries on click; its value is
 // the index of the current entry.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,11 @@ class COptionMenu : public CParamDisplay {
   // The entry chosen in the last popup, or -1.
   int32_t getLastResult() const { return lastResult_; }
 
-  // Opens the popup below the control; true when an entry was chosen.
-  virtual bool popup();
+  using PopupCallback = std::function<void(COptionMenu* menu)>;
+  // Opens the popup by the control and returns without waiting for the user; the menu stays
+  // alive until the popup closes, then getLastResult() holds the choice and the callback
+  // runs. False when no popup could open: the callback does not run.
+  virtual bool popup(const PopupCallback& callback = {});
 
   void setValue(float val) override;
   void draw(CDrawContext* context) override;

@@ -48,7 +48,9 @@ class HeadlessPlatformFrame : public IPlatformFrame, public IRunLoopClient {
   bool getCurrentMouseButtons(CButtonState& buttons) const override;
   bool getGlobalPosition(CPoint& where) const override;
   bool setSize(const CRect& size) override;
-  int32_t popupMenu(COptionMenu* menu, const CRect& where) override;
+  // Answers at once with the choice set before.
+  bool popupMenu(COptionMenu* menu, const CRect& where,
+                 std::function<void(int32_t chosen)> done) override;
   void onIdle() override { render(); }
 
  private:

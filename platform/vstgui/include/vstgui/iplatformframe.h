@@ -1,6 +1,8 @@
 #pragma once
 // What a frame needs from the window it is shown in.
 
+#include <functional>
+
 #include "vstgui/cbuttonstate.h"
 #include "vstgui/geometry.h"
 
@@ -17,7 +19,11 @@ class IPlatformFrame {
   virtual bool getCurrentMouseButtons(CButtonState& buttons) const = 0;
   virtual bool getGlobalPosition(CPoint& where) const = 0;
   virtual bool setSize(const CRect& size) = 0;
-  virtual int32_t popupMenu(COptionMenu* menu, const CRect& where) = 0;
+  // Shows the menu's entries by where (frame coordinates) and returns without waiting;
+  // false when no popup opened. Otherwise done gets the chosen entry, or -1, once the popup
+  // closes: at once where the window answers at once, else later from the run loop.
+  virtual bool popupMenu(COptionMenu* menu, const CRect& where,
+                         std::function<void(int32_t chosen)> done) = 0;
 };
 
 }  // namespace VSTGUI
