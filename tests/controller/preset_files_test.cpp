@@ -192,8 +192,7 @@ TEST_F(PresetFiles, ShortForeignAndInvalidFilesChangeNothing)
     const Case cases[] = {
         {"empty", {}, 'b'},
         {"4 bytes", {bank.begin(), bank.begin() + 4}, 'b'},
-        {"5 bytes", {bank.begin(), bank.begin() + 5}, 'b'},
-        {"40 bytes", {bank.begin(), bank.begin() + 40}, 'b'},
+        {"a bank's first 40 bytes, as a preset", {bank.begin(), bank.begin() + 40}, 'p'},
         {"bad magic", badMagic, 'b'},
         {"record count past the end", hugeCount, 'p'},
         {"truncated preset", cutPreset, 'p'},
@@ -214,19 +213,30 @@ TEST_F(PresetFiles, ShortForeignAndInvalidFilesChangeNothing)
 TEST_F(PresetFiles, ABankLoadThatFindsAnotherImageOrABadValueStillSelectsPresetZero)
 {
     editStore(*controller);
-    std::vector<uint8_t> bank = controller->BankToBuffer();
-    storeF32(bank.data() + 41 + 7 * 1576 + 168 + 24, 1.5f);
-    writeBytes(folder / "bad.kvb", bank);
-    writeBytes(folder / "preset.kvb", controller->PresetToBuffer());
+    const std::vector<uint8_t> good = controller->BankToBuffer();
+    std::vector<uint8_t> bad = good;
+    storeF32(bad.data() + 41 + 7 * 1576 + 168 + 24, 1.5f);
+    const std::vector<uint8_t> preset = controller->PresetToBuffer();
     const std::vector<uint8_t> rows = stateOf(*controller).rows;
 
-    for (const char* name : {"bad.kvb", "preset.kvb"}) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"a bad value", bad},
+        {"a preset image", preset},
+        {"a bank's first 5 bytes", {good.begin(), good.begin() + 5}},
+        {"a bank's first 40 bytes", {good.begin(), good.begin() + 40}},
+        {"a preset's first 5 bytes", {preset.begin(), preset.begin() + 5}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(folder / "f.kvb", c.bytes);
         controller->setPresetNo(3);
         controller->calls.clear();
-        EXPECT_FALSE(controller->loadBank((folder / name).c_str(), false)) << name;
-        EXPECT_EQ(controller->getPresetNo(), 0) << name;
-        EXPECT_EQ(stateOf(*controller).rows, rows) << name;
-        EXPECT_TRUE(controller->values("set", 317).empty()) << name;
+        EXPECT_FALSE(controller->loadBank((folder / "f.kvb").c_str(), false)) << c.what;
+        EXPECT_EQ(controller->getPresetNo(), 0) << c.what;
+        EXPECT_EQ(stateOf(*controller).rows, rows) << c.what;
+        EXPECT_TRUE(controller->values("set", 317).empty()) << c.what;
     }
 }
 
