@@ -4,6 +4,7 @@
 
 #include "midi/midi_dummy_parameter.h"
 #include "param_tags.h"
+#include "params/value_parameter.h"
 #include "store/preferences_keys.h"
 
 namespace Steinberg {
@@ -91,7 +92,7 @@ ParamValue PLUGIN_API KVTPresetSystemController3::getParamNormalized(ParamID id)
     if (id == kMidiChannelParamId && ccMap)
         return ccMap->channelNormalized();
     Parameter* parameter = getParameterObject(id);
-    return parameter ? parameter->getNormalized() : 0.0;
+    return parameter ? KVT::normalizedValueOf(parameter) : 0.0;
 }
 
 tresult PLUGIN_API KVTPresetSystemController3::setParamNormalized(ParamID id, ParamValue value)
@@ -156,7 +157,7 @@ void KVTPresetSystemController3::pickUpLearnParameter(ParamID id)
 
 int64 KVTPresetSystemController3::getPresetNo()
 {
-    return bank ? bank->current : 0;
+    return bank ? int64(bank->current) : 0;
 }
 
 void KVTPresetSystemController3::setPresetNo(long n)

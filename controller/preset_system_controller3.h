@@ -5,7 +5,7 @@
 #include "midi/midi_cc_map.h"
 #include "midi/midi_learn_state.h"
 #include "presets/preset_bank.h"
-#include "store/image_check.h"
+#include "images/image_check.h"
 #include "store/kvt_chunk.h"
 #include "store/remembered_paths.h"
 

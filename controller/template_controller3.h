@@ -90,20 +90,24 @@ protected:
     // The Mode parameter (id 2), or null before initialize.
     KVT::VariationModeParameter* modeParameter();
 
-    uint8 syncActive = 0;
-    uint8 presetLoading = 0;
-    uint8 initDone = 0;
-    uint8 linkActive = 0;
-    uint8 linkRatiosCaptured = 0;
-    int32 speedButtonHeld = 0;
+    // The state of the dependent rules. Changes arrive from the host's
+    // threads and, through MIDI and the reported values, from the audio
+    // thread at once, without a lock: each field is a single relaxed word.
+    Korventon::RelaxedAtomic<uint8> syncActive{0};
+    Korventon::RelaxedAtomic<uint8> presetLoading{0};
+    Korventon::RelaxedAtomic<uint8> initDone{0};
+    Korventon::RelaxedAtomic<uint8> linkActive{0};
+    Korventon::RelaxedAtomic<uint8> linkRatiosCaptured{0};
+    Korventon::RelaxedAtomic<int32> speedButtonHeld{0};
     // The eight variation parameters in the order the Mode switches them;
-    // the parameter container owns them.
+    // the parameter container owns them. Filled by initialize, emptied by
+    // terminate.
     KVT::VariationParameterList variationParams;
-    double lastStopAllValue = -1.0;
+    Korventon::RelaxedAtomic<double> lastStopAllValue{-1.0};
     // Tempo in BPM for the tempo-sync conversions and the Sync hint; the
     // audio thread sets it from the tempo the processor reports.
     Korventon::RelaxedAtomic<double> controllerTempo{120.0};
-    double lastLinkLeverValue = -1.0;
+    Korventon::RelaxedAtomic<double> lastLinkLeverValue{-1.0};
     Korventon::LinkRelations linkRatios;
     // Not owned: an editor is listed from its attachment to its removal.
     Korventon::OpenEditorList openEditors;

@@ -147,7 +147,7 @@ const VariationRow kVariationRows[] = {
     {21, u"FastR/V", PairRole::SpeedRightDeviation, kRatioForm, kSpeedForm, 20, true},
 };
 
-Parameter* face(const VariationRow& row, const ExponentialForm& form)
+ValueParameter* face(const VariationRow& row, const ExponentialForm& form)
 {
     return new ExponentialParameter(kAutomate, row.id, row.title, form.units, form.a, form.b,
                                     form.c, form.inDecibels);
@@ -155,8 +155,8 @@ Parameter* face(const VariationRow& row, const ExponentialForm& form)
 
 VariationParameter* createVariation(const VariationRow& row)
 {
-    Parameter* bd = face(row, row.bdForm);
-    Parameter* lr = face(row, row.lrForm);
+    ValueParameter* bd = face(row, row.bdForm);
+    ValueParameter* lr = face(row, row.lrForm);
     switch (row.role) {
     case PairRole::InertiaRightDeviation:
         return new InertiaVariationParameter(bd, lr);
@@ -207,7 +207,7 @@ void addBypass(Steinberg::Vst::ParameterContainer& parameters)
     bypass.defaultNormalizedValue = 0.0;
     bypass.unitId = Steinberg::Vst::kRootUnitId;
     bypass.flags = ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass;
-    parameters.addParameter(bypass);
+    parameters.addParameter(new BypassParameter(bypass));
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 namespace Korventon {
 
 // Tells a change of a user parameter from the changes that the dependent
-// rules make while applying it: MIDI learn and forget pick up only the
-// parameter that was moved, never one that merely followed it.
+// rules make while applying it, and from the values a preset brings: MIDI
+// learn and forget pick up only the parameter that was moved, never one that
+// merely followed it or was applied with a preset.
 class ChangeNesting
 {
 public:

@@ -4,6 +4,7 @@
 // relation they had when Link was entered: a change of one moves the other.
 
 #include "param_tags.h"
+#include "threading/relaxed_atomic.h"
 
 namespace Korventon {
 
@@ -36,8 +37,9 @@ public:
                    double& partnerValue) const;
 
 private:
-    double leftToRight[kNumPairs] = {1.0, 1.0, 1.0, 1.0};
-    double rightToLeft[kNumPairs] = {1.0, 1.0, 1.0, 1.0};
+    // Taken on one thread while another may be moving a pair.
+    Korventon::RelaxedAtomic<double> leftToRight[kNumPairs] = {1.0, 1.0, 1.0, 1.0};
+    Korventon::RelaxedAtomic<double> rightToLeft[kNumPairs] = {1.0, 1.0, 1.0, 1.0};
 };
 
 }  // namespace Korventon

@@ -16,6 +16,8 @@ constexpr uint32_t kImageMagicSwapped = 0x766D4C4B;
 constexpr uint32_t kImageVersion = 0x01000000;
 constexpr int32_t kImageRevision = 13;
 constexpr size_t kImageHeaderBytes = 41;
+// The magic and the type byte: what tells an image of ours and its kind.
+constexpr size_t kImageKindBytes = 5;
 constexpr size_t kRecordHeaderBytes = 12;
 constexpr int32_t kNamePayloadBytes = 156;
 constexpr int32_t kValuePayloadBytes = 20;

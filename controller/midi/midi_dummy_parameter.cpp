@@ -7,7 +7,7 @@ namespace Steinberg {
 namespace Vst {
 
 MidiDummyParameter::MidiDummyParameter(int32 controllerNumber)
-    : Parameter(u"", Korventon::kFirstMidiCCParamId + static_cast<ParamID>(controllerNumber),
+    : ValueParameter(u"", Korventon::kFirstMidiCCParamId + static_cast<ParamID>(controllerNumber),
                 nullptr, 1.0, 0, ParameterInfo::kCanAutomate, kRootUnitId, nullptr)
 {
     KVT::printDisplayText(info.title, "CC#%d", controllerNumber);

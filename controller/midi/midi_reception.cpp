@@ -40,7 +40,9 @@ void TemplateController3::receivedCC(int16 cc, double value)
 void TemplateController3::pressSpeedButton(double value)
 {
     int speedMode = KVT::choiceIndex(getParamNormalized(kSpeedModeId), 2);
-    double lever = speedButtonLever(speedMode, value, getParamNormalized(kLeverId), speedButtonHeld);
+    int32 held = speedButtonHeld;
+    double lever = speedButtonLever(speedMode, value, getParamNormalized(kLeverId), held);
+    speedButtonHeld = held;
     if (lever >= 0.0)
         setParamAuto(kLeverId, lever);
 }

@@ -10,6 +10,18 @@
 
 namespace KVT {
 
+// Bypass, described by the caller: the SDK's "Off" / "On" and its number entry.
+class BypassParameter : public ValueParameter
+{
+public:
+    explicit BypassParameter(const Steinberg::Vst::ParameterInfo& described) : ValueParameter(described) {}
+    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE
+    {
+        return Parameter::fromString(text, value);
+    }
+    OBJ_METHODS(BypassParameter, ValueParameter)
+};
+
 // "Off" / "On".
 class OnOffParameter : public ValueParameter
 {

@@ -30,11 +30,11 @@ bool SpeedParameter::setNormalized(ParamValue value)
     if (std::isnan(value))
         return false;
     value = std::clamp(value, 0.0, 1.0);
-    if (value == valueNormalized && lastNotifiedLeverMode == displayLeverMode)
+    const int32 mode = displayLeverMode;
+    if (value == getNormalized() && lastNotifiedLeverMode == mode)
         return false;
-    valueNormalized = value;
-    changed();
-    lastNotifiedLeverMode = displayLeverMode;
+    storeNormalized(value);
+    lastNotifiedLeverMode = mode;
     return true;
 }
 
@@ -77,10 +77,9 @@ bool LeverModeParameter::setNormalized(ParamValue value)
     if (std::isnan(value))
         return false;
     value = std::clamp(value, 0.0, 1.0);
-    if (value == valueNormalized)
+    if (value == getNormalized())
         return false;
-    valueNormalized = value;
-    changed();
+    storeNormalized(value);
     if (speedParameter) {
         // The same rounding as the text, so the Lever reads as the mode is shown.
         speedParameter->setDisplayLeverMode(choiceIndex(value, 2));

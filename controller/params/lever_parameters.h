@@ -26,8 +26,9 @@ public:
 
     OBJ_METHODS(SpeedParameter, ValueParameter)
 private:
-    Steinberg::int32 displayLeverMode = kLeverContinuous;
-    Steinberg::int32 lastNotifiedLeverMode = kLeverContinuous;
+    // Set by Lever Mode changes from any thread, read by the Lever's text.
+    Korventon::RelaxedAtomic<Steinberg::int32> displayLeverMode{kLeverContinuous};
+    Korventon::RelaxedAtomic<Steinberg::int32> lastNotifiedLeverMode{kLeverContinuous};
 };
 
 // "Cont", "Snap", "Swi3"; every new value is pushed into the Lever it holds.

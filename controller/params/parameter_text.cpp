@@ -1,6 +1,7 @@
 #include "parameter_text.h"
 
 #include "base/source/fstring.h"
+#include "threading/relaxed_atomic.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -47,6 +48,20 @@ void copyString128(String128 destination, const TChar* source)
             destination[n] = source[n];
     }
     destination[n] = 0;
+}
+
+void showString128(String128 destination, const TChar* source)
+{
+    String128 wanted;
+    copyString128(wanted, source);
+    size_t n = 0;
+    while (wanted[n] != 0 && Korventon::loadRelaxed(destination[n]) == wanted[n])
+        ++n;
+    if (Korventon::loadRelaxed(destination[n]) == wanted[n])
+        return;
+    for (n = 0; wanted[n] != 0; ++n)
+        Korventon::storeRelaxed(destination[n], wanted[n]);
+    Korventon::storeRelaxed(destination[n], TChar(0));
 }
 
 void writeDisplayText(String128 out, const char* text)

@@ -27,6 +27,9 @@ void describeParameter(Steinberg::Vst::ParameterInfo& info, const TChar* title,
 
 // Copies a zero-terminated UTF-16 text (null is empty) into a 128-unit buffer.
 void copyString128(String128 destination, const TChar* source);
+// The same for a description that other threads read while it changes: only
+// a text that differs is written, one relaxed character at a time.
+void showString128(String128 destination, const TChar* source);
 
 // The choice a value rounds to, int(lastIndex * v + 0.5), in single or double
 // precision; -1 for a value that is not normalized.

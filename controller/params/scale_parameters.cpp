@@ -74,12 +74,11 @@ bool CutoffParameter::setNormalized(ParamValue value)
     if (std::isnan(value))
         return false;
     value = std::clamp(value, 0.0, 1.0);
-    if (value == valueNormalized)
+    if (value == getNormalized())
         return false;
     // Hz stays the unit in the kHz range too: the text carries the "k".
-    copyString128(info.units, u"Hz");
-    valueNormalized = value;
-    changed();
+    showString128(info.units, u"Hz");
+    storeNormalized(value);
     return true;
 }
 

@@ -29,17 +29,12 @@ bool VariationModeParameter::setNormalized(ParamValue value)
             parameter->setMode(mode);
     }
     modeIndex = mode;
-    return Parameter::setNormalized(value);
+    return ValueParameter::setNormalized(value);
 }
 
 void VariationModeParameter::toString(ParamValue value, String128 text) const
 {
     writeChoice(text, kModeNames, isNormalized(value) ? variationModeIndex(value) : -1);
-}
-
-bool VariationModeParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
 }
 
 void VariationModeParameter::conversionEnabled(bool enabled)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "public.sdk/source/vst/vstparameters.h"
-
 #include "parameter_text.h"
+#include "value_parameter.h"
 #include "variation_parameter.h"
 
 #include <vector>
@@ -14,7 +13,7 @@ using VariationParameterList = std::vector<VariationParameter*>;
 // The Mode of the speed and inertia pairs: "B D", "Link" or "L R". A new mode
 // switches every parameter of the controller's list in list order, so each
 // L/B parameter has switched before its R/V partner converts the pair.
-class VariationModeParameter : public Steinberg::Vst::Parameter
+class VariationModeParameter : public ValueParameter
 {
 public:
     // The list is the controller's and outlives this parameter.
@@ -23,7 +22,6 @@ public:
 
     bool setNormalized(ParamValue value) SMTG_OVERRIDE;
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
-    bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE;
 
     virtual void conversionEnabled(bool enabled);
     virtual void setSync(Steinberg::int32 state);
@@ -33,12 +31,13 @@ public:
     Steinberg::int32 getModeIndex() const { return modeIndex; }
     Steinberg::int32 getTempoSyncState() const { return tempoSyncState; }
 
-    OBJ_METHODS(VariationModeParameter, Parameter)
+    OBJ_METHODS(VariationModeParameter, ValueParameter)
 
 private:
     VariationParameterList* variationParams;
-    Steinberg::int32 modeIndex = -1;
-    Steinberg::int32 tempoSyncState = kSyncUnset;
+    // Changed by Mode and Sync values from any thread.
+    Korventon::RelaxedAtomic<Steinberg::int32> modeIndex{-1};
+    Korventon::RelaxedAtomic<Steinberg::int32> tempoSyncState{kSyncUnset};
 };
 
 }  // namespace KVT

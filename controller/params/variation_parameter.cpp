@@ -16,14 +16,14 @@ int variationModeIndex(double value)
     return static_cast<int>(2.0 * (1.0 - mode) + 0.5);
 }
 
-VariationParameter::VariationParameter(Parameter* bd, Parameter* lr)
+VariationParameter::VariationParameter(ValueParameter* bd, ValueParameter* lr)
     : bdParameter(bd), lrParameter(lr)
 {
     if (lrParameter) {
         const auto& face = lrParameter->getInfo();
         describeParameter(info, face.title, face.units, face.flags, face.id, 0, 0.0);
     }
-    valueNormalized = 0.0;
+    storeNormalized(0.0);
 }
 
 VariationParameter::~VariationParameter()
@@ -34,7 +34,7 @@ VariationParameter::~VariationParameter()
         lrParameter->release();
 }
 
-Parameter* VariationParameter::activeFace() const
+ValueParameter* VariationParameter::activeFace() const
 {
     return showsBaseDeviation(faceMode) ? bdParameter : lrParameter;
 }
@@ -43,7 +43,7 @@ bool VariationParameter::setNormalized(ParamValue value)
 {
     if (std::isnan(value))
         return false;
-    Parameter* face = activeFace();
+    ValueParameter* face = activeFace();
     if (!face)
         return true;
     bool stored = face->setNormalized(value);
@@ -51,14 +51,13 @@ bool VariationParameter::setNormalized(ParamValue value)
     // nothing about whether this pair has been edited since its conversion.
     if (stored)
         valueChangedSinceConversion = true;
-    valueNormalized = face->getNormalized();
-    changed();
+    storeNormalized(face->getNormalized());
     return stored;
 }
 
 ParamValue VariationParameter::getNormalized() const
 {
-    Parameter* face = activeFace();
+    ValueParameter* face = activeFace();
     return face ? face->getNormalized() : -1.0;
 }
 
@@ -85,7 +84,7 @@ void VariationParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, Korventon::noteStepName(step));
         return;
     }
-    Parameter* face = activeFace();
+    ValueParameter* face = activeFace();
     if (face)
         face->toString(value, text);
     else
@@ -94,21 +93,19 @@ void VariationParameter::toString(ParamValue value, String128 text) const
 
 bool VariationParameter::fromString(const TChar* text, ParamValue& value) const
 {
-    Parameter* face = activeFace();
+    ValueParameter* face = activeFace();
     return face && face->fromString(text, value);
 }
 
 void VariationParameter::setMode(int32 mode)
 {
     bool toBaseDeviation = showsBaseDeviation(mode);
-    Parameter* face = toBaseDeviation ? bdParameter : lrParameter;
+    ValueParameter* face = toBaseDeviation ? bdParameter : lrParameter;
     if (!face) {
         faceMode = mode;
         return;
     }
-    const auto& shown = face->getInfo();
-    describeParameter(info, shown.title, synced() ? nullptr : shown.units, shown.flags,
-                      shown.id, 0, info.defaultNormalizedValue);
+    describeAs(*face);
 
     bool switching = toBaseDeviation != showsBaseDeviation(faceMode);
     if (switching && conversionEnabled) {
@@ -123,7 +120,19 @@ void VariationParameter::setMode(int32 mode)
         valueChangedSinceConversion = true;
     }
     faceMode = mode;
-    valueNormalized = face->getNormalized();
+    storeNormalized(face->getNormalized());
+}
+
+void VariationParameter::describeAs(const ValueParameter& face)
+{
+    // The faces differ in their units; title, flags and id are the pair's own.
+    const auto& shown = face.getInfo();
+    showString128(info.title, shown.title);
+    showString128(info.units, synced() ? nullptr : shown.units);
+    if (Korventon::loadRelaxed(info.flags) != shown.flags)
+        Korventon::storeRelaxed(info.flags, shown.flags);
+    if (Korventon::loadRelaxed(info.id) != shown.id)
+        Korventon::storeRelaxed(info.id, shown.id);
 }
 
 void VariationParameter::setSecondaryParameter(VariationParameter* other)
@@ -176,7 +185,6 @@ void VariationParameter::setPair(double own, double partnerValue, bool partnerFi
 
 void VariationParameter::finishConversion()
 {
-    changed();
     valueChangedSinceConversion = false;
 }
 

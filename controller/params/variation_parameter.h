@@ -1,9 +1,8 @@
 #pragma once
 
-#include "public.sdk/source/vst/vstparameters.h"
-
 #include "parameter_text.h"
 #include "threading/relaxed_atomic.h"
+#include "value_parameter.h"
 
 namespace KVT {
 
@@ -30,12 +29,16 @@ inline Steinberg::int32 syncStateOf(Steinberg::int32 state)
 // the active face. The R/V parameter of a pair (the one with a partner)
 // converts the whole pair when the face switches; a round trip without edits
 // restores the values it started from.
-class VariationParameter : public Steinberg::Vst::Parameter
+//
+// Mode, Sync and pair values arrive from the host's threads and, through
+// MIDI, from the audio thread at once: every field that changes after
+// construction is a single relaxed word, so concurrent changes leave a pair
+// with one thread's values or the other's, never torn ones.
+class VariationParameter : public ValueParameter
 {
 public:
     // Takes over one reference of each face.
-    VariationParameter(Steinberg::Vst::Parameter* bdParameter,
-                       Steinberg::Vst::Parameter* lrParameter);
+    VariationParameter(ValueParameter* bdParameter, ValueParameter* lrParameter);
     ~VariationParameter() override;
 
     bool setNormalized(ParamValue value) SMTG_OVERRIDE;
@@ -61,15 +64,15 @@ public:
     bool getReversedSteps() const { return isReversedSteps; }
     double getTempo() const { return tempo; }
     VariationParameter* getPartner() const { return partner; }
-    Steinberg::Vst::Parameter* getBDParameter() const { return bdParameter; }
-    Steinberg::Vst::Parameter* getLRParameter() const { return lrParameter; }
+    ValueParameter* getBDParameter() const { return bdParameter; }
+    ValueParameter* getLRParameter() const { return lrParameter; }
     ParamValue bdNormalized() const;
     ParamValue lrNormalized() const;
     bool changedSinceConversion() const { return valueChangedSinceConversion; }
-    // After a conversion: tells dependents and starts counting edits afresh.
+    // After a conversion: starts counting edits afresh.
     void finishConversion();
 
-    OBJ_METHODS(VariationParameter, Parameter)
+    OBJ_METHODS(VariationParameter, ValueParameter)
 
 protected:
     // For the R/V parameter's conversions. Each remembers the values of the
@@ -84,22 +87,26 @@ protected:
 
     bool synced() const { return tempoSyncState == kSyncOn; }
     bool showsBaseDeviation(Steinberg::int32 mode) const { return mode == 0 && bdParameter; }
-    Steinberg::Vst::Parameter* activeFace() const;
+    ValueParameter* activeFace() const;
+    // Takes the face's title, flags and id, and its units unless synced.
+    void describeAs(const ValueParameter& face);
 
-    Steinberg::Vst::Parameter* bdParameter;
-    Steinberg::Vst::Parameter* lrParameter;
-    Steinberg::int32 faceMode = -1;
-    Steinberg::int32 tempoSyncState = kSyncUnset;
-    bool conversionEnabled = false;
-    bool valueChangedSinceConversion = true;
+    // Set once at construction.
+    ValueParameter* bdParameter;
+    ValueParameter* lrParameter;
+    VariationParameter* partner = nullptr;
     bool isReversedSteps = false;
+
+    Korventon::RelaxedAtomic<Steinberg::int32> faceMode{-1};
+    Korventon::RelaxedAtomic<Steinberg::int32> tempoSyncState{kSyncUnset};
+    Korventon::RelaxedAtomic<bool> conversionEnabled{false};
+    Korventon::RelaxedAtomic<bool> valueChangedSinceConversion{true};
     // Set by the tempo the processor reports on the audio thread.
     Korventon::RelaxedAtomic<double> tempo{120.0};
-    VariationParameter* partner = nullptr;
     // (deviation, base) as the last base/deviation-to-left/right conversion found them.
-    double rememberedBD[2] = {0.0, 0.0};
+    Korventon::RelaxedAtomic<double> rememberedBD[2] = {0.0, 0.0};
     // (right, left) as the last left/right-to-base/deviation conversion found them.
-    double rememberedLR[2] = {0.0, 0.0};
+    Korventon::RelaxedAtomic<double> rememberedLR[2] = {0.0, 0.0};
 };
 
 }  // namespace KVT

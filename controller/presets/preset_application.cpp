@@ -13,6 +13,9 @@ void TemplateController3::setPresetNo(long n)
     // Every caller passes a checked row; anything else would index past the bank.
     if (!bank || !isPresetIndex(n))
         return;
+    // Every value below arrives because a preset is applied, not because the
+    // user moved its control: MIDI learn and forget wait on for one that is.
+    ChangeNesting::Scope applying(changeNesting, true);
     bank->current = n;
     const presetrecord& row = bank->presets[n];
     KVT::VariationModeParameter* mode = modeParameter();

@@ -8,7 +8,7 @@ void presetbank::setInAllPresets(ParamID id, float value)
     if (id >= Korventon::kNumUserParams)
         return;
     for (presetrecord& preset : presets)
-        preset.value[id] = value;
+        Korventon::storeRelaxed(preset.value[id], value);
 }
 
 bool isSharedByAllPresets(ParamID id)

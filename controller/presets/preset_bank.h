@@ -3,6 +3,7 @@
 // The bank of presets the controller keeps.
 
 #include "param_tags.h"
+#include "threading/relaxed_atomic.h"
 
 #include "pluginterfaces/base/ftypes.h"
 
@@ -22,7 +23,9 @@ struct presetbank {
     presetrecord presets[kNumPresets];
     // What a re-initialised row starts from: a copy of row 0.
     presetrecord templateRecord;
-    int64 current;
+    // Changed by preset application while the audio thread's MIDI changes
+    // write into the current row.
+    Korventon::RelaxedAtomic<int64> current{0};
 
     presetrecord& currentPreset() { return presets[current]; }
     const presetrecord& currentPreset() const { return presets[current]; }

@@ -1,7 +1,7 @@
 // Bank, preset and MIDI-settings files, and the remembered folder and names.
 #include "preset_system_controller3.h"
 
-#include "store/image_check.h"
+#include "images/image_check.h"
 #include "store/image_file.h"
 
 namespace Steinberg {

@@ -6,9 +6,9 @@ namespace Korventon {
 
 namespace {
 
-bool fits(const std::string& text)
+bool fits(const std::string& text, size_t maxChars = RememberedPaths::kMaxChars)
 {
-    return text.size() <= RememberedPaths::kMaxChars && text.find('\0') == std::string::npos;
+    return text.size() <= maxChars && text.find('\0') == std::string::npos;
 }
 
 void put(char* out, const std::string& text)
@@ -30,8 +30,12 @@ bool RememberedPaths::remember(const char* path, FileKind kind)
         return false;
     const std::string whole(path);
     const size_t slash = whole.rfind('/');
-    if (slash == std::string::npos)
-        return dir_[0] != '\0' && !whole.empty() && setFileName(kind, whole);
+    if (slash == std::string::npos) {
+        if (dir_[0] == '\0' || whole.empty() || !fits(whole))
+            return false;
+        put(buffer(kind), whole);
+        return true;
+    }
     const std::string dir = whole.substr(0, slash + 1);
     const std::string name = whole.substr(slash + 1);
     if (name.empty() || !fits(dir) || !fits(name))
@@ -48,7 +52,7 @@ std::string RememberedPaths::file(FileKind kind) const
 
 bool RememberedPaths::setDirectory(const std::string& dir)
 {
-    if (!fits(dir) || (!dir.empty() && dir.back() != '/'))
+    if (!fits(dir, kMaxStoredChars) || (!dir.empty() && dir.back() != '/'))
         return false;
     put(dir_, dir);
     return true;
@@ -56,7 +60,7 @@ bool RememberedPaths::setDirectory(const std::string& dir)
 
 bool RememberedPaths::setFileName(FileKind kind, const std::string& name)
 {
-    if (!fits(name) || name.find('/') != std::string::npos)
+    if (!fits(name, kMaxStoredChars) || name.find('/') != std::string::npos)
         return false;
     put(buffer(kind), name);
     return true;

@@ -15,6 +15,8 @@ public:
     // Each buffer holds at most this many characters and a NUL.
     static constexpr size_t kPathBytes = 257;
     static constexpr size_t kMaxChars = kPathBytes - 1;
+    // A stored value is read back with room for 256 bytes, its NUL included.
+    static constexpr size_t kMaxStoredChars = kMaxChars - 1;
 
     RememberedPaths() { clear(); }
     void clear();
@@ -32,7 +34,8 @@ public:
     const char* fileName(FileKind kind) const { return buffer(kind); }
 
     // Stored values, empty ones too: a folder is empty or ends in '/'; a file
-    // name has no '/'. False, and nothing changes, for a value that does not fit.
+    // name has no '/'; neither holds more than kMaxStoredChars characters.
+    // False, and nothing changes, for a value that does not fit.
     bool setDirectory(const std::string& dir);
     bool setFileName(FileKind kind, const std::string& name);
 

@@ -1,9 +1,11 @@
 #include "preferences.h"
 
+#include "file_replacement.h"
+#include "regular_file.h"
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@ namespace KvtPlatform {
 namespace {
 
 constexpr size_t kMaxValueBytes = 16u << 20;  // far above any image we keep
+constexpr size_t kMaxKeyChars = 200;
 
 bool makeFolders(const std::string& path)
 {
@@ -29,18 +32,27 @@ bool makeFolders(const std::string& path)
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool writeAll(int fd, const uint8_t* p, size_t n)
+bool hasKeyCharacters(const std::string& name)
 {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= size_t(w);
+    if (name.empty() || name.size() > kMaxKeyChars || name[0] == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '.' || c == '-';
+        if (!ok) return false;
     }
     return true;
+}
+
+// What mkstemp makes of "Key.XXXXXX": a key, a dot and six letters or digits.
+bool isKeyTemporary(const std::string& name)
+{
+    constexpr size_t kSuffix = 7;
+    if (name.size() <= kSuffix || name[name.size() - kSuffix] != '.') return false;
+    for (size_t i = name.size() - kSuffix + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return hasKeyCharacters(name.substr(0, name.size() - kSuffix));
 }
 
 }  // namespace
@@ -57,18 +69,13 @@ std::string xdgConfigHome()
 Preferences::Preferences(std::string domain, std::string root)
 {
     if (root.empty()) root = xdgConfigHome();
-    if (!root.empty() && isValidKey(domain)) folder_ = root + "/" + domain;
+    if (!root.empty() && hasKeyCharacters(domain)) folder_ = root + "/" + domain;
 }
 
 bool Preferences::isValidKey(const std::string& key)
 {
-    if (key.empty() || key.size() > 200 || key[0] == '.') return false;
-    for (char c : key) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '.' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
+    // A key of the form of a temporary file could be taken for the leftover of a write.
+    return hasKeyCharacters(key) && !isKeyTemporary(key);
 }
 
 bool Preferences::folderUsable() const
@@ -80,41 +87,21 @@ bool Preferences::write(const std::string& key, const void* data, size_t size)
 {
     if (!isValidKey(key) || !folderUsable()) return false;
     const std::string path = folder_ + "/" + key;
+    // The same bytes stored already: nothing to write and nothing to wait for on the disk.
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    const std::optional<std::vector<uint8_t>> stored = read(key);
+    if (stored && stored->size() == size && std::equal(stored->begin(), stored->end(), bytes)) return true;
+    removeStaleTemporaries(folder_, isKeyTemporary);
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
-    const bool written = writeAll(fd, static_cast<const uint8_t*>(data), size) && fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return commitReplacement(fd, temp, path, bytes, size);
 }
 
 std::optional<std::vector<uint8_t>> Preferences::read(const std::string& key) const
 {
     if (!isValidKey(key) || folder_.empty()) return std::nullopt;
-    const std::string path = folder_ + "/" + key;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && size_t(st.st_size) <= kMaxValueBytes;
-    uint8_t chunk[4096];
-    while (ok) {
-        const ssize_t r = ::read(fd, chunk, sizeof chunk);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) {
-            ok = r == 0;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + r);
-        ok = bytes.size() <= kMaxValueBytes;
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
-    return bytes;
+    return readRegularFile(folder_ + "/" + key, kMaxValueBytes);
 }
 
 bool Preferences::setData(const std::string& key, const std::vector<uint8_t>& bytes)

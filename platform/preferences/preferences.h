@@ -12,14 +12,18 @@ namespace KvtPlatform {
 // reverse-domain identifier under the XDG config folder ($XDG_CONFIG_HOME,
 // else ~/.config). Every write replaces its file atomically and every read
 // goes to the file again, so several instances of a program see what
-// another stored last.
+// another stored last. A write of the bytes a key holds already leaves its
+// file alone. A write clears away the stale temporary files ("Key.XXXXXX")
+// that earlier writes left when they never finished. A key whose file is not
+// a regular one (a FIFO, a device, a folder) has no value.
 class Preferences {
 public:
     // root: the folder that holds the domain folders; empty for the XDG one.
     explicit Preferences(std::string domain, std::string root = {});
 
     // Key names are plain identifiers (letters, digits, '_', '.', '-', not
-    // starting with '.'); any other name is refused.
+    // starting with '.', and not of the form of a temporary file: a dot and
+    // six letters or digits at the end); any other name is refused.
     static bool isValidKey(const std::string& key);
 
     bool setData(const std::string& key, const std::vector<uint8_t>& bytes);

@@ -8,6 +8,8 @@
 
 #include "preferences.h"
 
+#include <sys/stat.h>
+
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 using namespace Korventon;
@@ -129,4 +131,49 @@ TEST_F(PreferenceDefaults, RememberedPathsGoToThePreferencesAtShutDown)
     EXPECT_STREQ(third->getSzDir(), "");
     EXPECT_STREQ(third->getSzMidiFile(), "");
     EXPECT_STREQ(third->getSzBankFile(), "bank.kvb");
+}
+
+// A host loading the plug-in must never hang because a preference file was
+// swapped for a FIFO or anything else that is not a regular file. (A hang
+// fails the test by its time limit.)
+TEST(PreferenceFilesThatAreNoFiles, StartUpTakesThemForMissingValues)
+{
+    TempFolder preferences;
+    const std::string domain = preferences / kPreferencesDomain;
+    std::filesystem::create_directories(domain);
+    const char* keys[] = {kDefaultBankKey, kDefaultPresetKey, kDefaultMidiKey, kMemoAKey, kMemoBKey,
+                          kCurrDirKey,     kCurrBankKey,      kCurrPresetKey,  kCurrMidiKey};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        const std::string path = domain + "/" + keys[i];
+        if (i % 3 == 0)
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else if (i % 3 == 1)
+            std::filesystem::create_directory(path);
+        else
+            std::filesystem::create_symlink("/dev/zero", path);
+    }
+    IPtr<RecordingController> controller = storeController(preferences);
+    TempFolder empty;
+    EXPECT_EQ(stateOf(*controller), stateOf(*storeController(empty)));
+    EXPECT_FALSE(controller->recallA());
+    EXPECT_FALSE(controller->recallB());
+    EXPECT_STREQ(controller->getSzDir(), "");
+}
+
+TEST_F(PreferenceDefaults, ARecalledNameHoldsAtMost255Characters)
+{
+    const std::string fits(255, 'n');
+    const std::string tooLong(256, 'm');
+    ASSERT_TRUE(stored.setString(kCurrDirKey, "/" + std::string(253, 'd') + "/"));
+    ASSERT_TRUE(stored.setString(kCurrBankKey, fits));
+    ASSERT_TRUE(stored.setString(kCurrPresetKey, tooLong));
+    ASSERT_TRUE(stored.setString(kCurrMidiKey, "kept.kvm"));
+    IPtr<RecordingController> next = storeController(preferences);
+    EXPECT_EQ(std::string(next->getSzDir()), "/" + std::string(253, 'd') + "/");
+    EXPECT_EQ(std::string(next->getSzBankFile()), fits);
+    EXPECT_STREQ(next->getSzPresetFile(), "");
+    EXPECT_STREQ(next->getSzMidiFile(), "kept.kvm");
+
+    ASSERT_TRUE(stored.setString(kCurrDirKey, "/" + std::string(254, 'd') + "/"));
+    EXPECT_STREQ(storeController(preferences)->getSzDir(), "");
 }

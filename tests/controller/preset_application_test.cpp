@@ -2,7 +2,7 @@
 // controller's lifecycle around its editors.
 #include "param_tags.h"
 #include "presets/factory_bank.h"
-#include "recording_controller.h"
+#include "store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +100,87 @@ TEST_F(PresetApplication, RowsOutsideTheBankAreRefused)
         controller->setPresetNo(n);
     EXPECT_EQ(controller->getPresetNo(), 4);
     EXPECT_TRUE(controller->calls.empty() || controller->calls.back() == (Call{"end", 0, 0.0}));
+}
+
+// Applying a preset moves every parameter, but the user moved none: learn and
+// forget wait on for a control the user moves, and no assignment changes.
+TEST(PresetApplicationWhileLearning, NoPathOfApplyingAPresetPicksAParameter)
+{
+    TempFolder folder;
+    TempFolder preferences;
+    IPtr<RecordingController> controller = storeController(preferences);
+    controller->attachMidi(kBypassId, 5);
+    controller->attachMidi(kLeverId, 9);
+    controller->attachMidi(kLinkModeId, 12);
+    ASSERT_TRUE(controller->saveBank((folder / "bank.kvb").c_str()));
+    ASSERT_TRUE(controller->savePreset((folder / "preset.kvt").c_str()));
+    ASSERT_TRUE(controller->storeA() && controller->storeB());
+    ASSERT_TRUE(controller->saveDefaultBank() && controller->saveDefaultPreset());
+    void* data = nullptr;
+    const int32 size = controller->getKVTChunk(&data, false);
+    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+
+    using Path = void (*)(RecordingController&, const TempFolder&, const std::vector<uint8_t>&);
+    const struct {
+        const char* what;
+        Path apply;
+    } paths[] = {
+        {"a preset number (the bar's arrows, menu and name field)",
+         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { c.setPresetNo(3); }},
+        {"the host's chunk",
+         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>& bytes) {
+             std::vector<uint8_t> copy = bytes;
+             ASSERT_EQ(c.setKVTChunk(copy.data(), int32(copy.size()), false), 0);
+         }},
+        {"a bank file",
+         [](RecordingController& c, const TempFolder& f, const std::vector<uint8_t>&) {
+             ASSERT_TRUE(c.loadBank((f / "bank.kvb").c_str(), false));
+         }},
+        {"a preset file",
+         [](RecordingController& c, const TempFolder& f, const std::vector<uint8_t>&) {
+             ASSERT_TRUE(c.loadPreset((f / "preset.kvt").c_str(), false));
+         }},
+        {"memory A", [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { ASSERT_TRUE(c.recallA()); }},
+        {"memory B", [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { ASSERT_TRUE(c.recallB()); }},
+        {"the default bank",
+         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { ASSERT_TRUE(c.loadDefaultBank()); }},
+        {"the default preset",
+         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) {
+             ASSERT_TRUE(c.loadDefaultPreset());
+         }},
+    };
+    for (const auto& path : paths) {
+        for (bool learn : {true, false}) {
+            const std::string what = std::string(path.what) + (learn ? ", learn armed" : ", forget armed");
+            controller->setPresetNo(7);
+            if (learn)
+                controller->beginLearn();
+            else
+                controller->beginCancel();
+            const StoreState before = stateOf(*controller);
+            const int64 picked = controller->midiLearn.learnParam;
+
+            path.apply(*controller, folder, chunk);
+
+            EXPECT_EQ(bool(controller->midiLearn.learning), learn) << what;
+            EXPECT_EQ(bool(controller->midiLearn.forgetting), !learn) << what;
+            EXPECT_EQ(controller->midiLearn.learnParam, picked) << what;
+            EXPECT_EQ(controller->midiLearn.learnMessage, kNoLearnMessage) << what;
+            EXPECT_EQ(stateOf(*controller).ccOfParam, before.ccOfParam) << what;
+            EXPECT_EQ(controller->getMidiCC(kBypassId), 5) << what;
+
+            // The next control the user moves is still the one picked.
+            controller->setParamNormalized(kDriveId, 0.5);
+            if (learn) {
+                EXPECT_EQ(controller->midiLearn.learnParam, int64(kDriveId)) << what;
+                controller->endLearn();
+            } else {
+                EXPECT_FALSE(controller->midiLearn.forgetting) << what;
+                EXPECT_EQ(controller->midiLearn.messageParam, int64(kDriveId)) << what;
+            }
+            controller->midiLearn.learnMessage = kNoLearnMessage;
+        }
+    }
 }
 
 TEST(FactoryBank, TheThirtySixPresetsAsDesigned)

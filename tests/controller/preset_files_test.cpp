@@ -5,6 +5,8 @@
 #include "store_fixture.h"
 #include "support/big_endian_image.h"
 
+#include "preferences/left_over_files.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -192,8 +194,7 @@ TEST_F(PresetFiles, ShortForeignAndInvalidFilesChangeNothing)
     const Case cases[] = {
         {"empty", {}, 'b'},
         {"4 bytes", {bank.begin(), bank.begin() + 4}, 'b'},
-        {"5 bytes", {bank.begin(), bank.begin() + 5}, 'b'},
-        {"40 bytes", {bank.begin(), bank.begin() + 40}, 'b'},
+        {"a bank's first 40 bytes, as a preset", {bank.begin(), bank.begin() + 40}, 'p'},
         {"bad magic", badMagic, 'b'},
         {"record count past the end", hugeCount, 'p'},
         {"truncated preset", cutPreset, 'p'},
@@ -214,19 +215,30 @@ TEST_F(PresetFiles, ShortForeignAndInvalidFilesChangeNothing)
 TEST_F(PresetFiles, ABankLoadThatFindsAnotherImageOrABadValueStillSelectsPresetZero)
 {
     editStore(*controller);
-    std::vector<uint8_t> bank = controller->BankToBuffer();
-    storeF32(bank.data() + 41 + 7 * 1576 + 168 + 24, 1.5f);
-    writeBytes(folder / "bad.kvb", bank);
-    writeBytes(folder / "preset.kvb", controller->PresetToBuffer());
+    const std::vector<uint8_t> good = controller->BankToBuffer();
+    std::vector<uint8_t> bad = good;
+    storeF32(bad.data() + 41 + 7 * 1576 + 168 + 24, 1.5f);
+    const std::vector<uint8_t> preset = controller->PresetToBuffer();
     const std::vector<uint8_t> rows = stateOf(*controller).rows;
 
-    for (const char* name : {"bad.kvb", "preset.kvb"}) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"a bad value", bad},
+        {"a preset image", preset},
+        {"a bank's first 5 bytes", {good.begin(), good.begin() + 5}},
+        {"a bank's first 40 bytes", {good.begin(), good.begin() + 40}},
+        {"a preset's first 5 bytes", {preset.begin(), preset.begin() + 5}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(folder / "f.kvb", c.bytes);
         controller->setPresetNo(3);
         controller->calls.clear();
-        EXPECT_FALSE(controller->loadBank((folder / name).c_str(), false)) << name;
-        EXPECT_EQ(controller->getPresetNo(), 0) << name;
-        EXPECT_EQ(stateOf(*controller).rows, rows) << name;
-        EXPECT_TRUE(controller->values("set", 317).empty()) << name;
+        EXPECT_FALSE(controller->loadBank((folder / "f.kvb").c_str(), false)) << c.what;
+        EXPECT_EQ(controller->getPresetNo(), 0) << c.what;
+        EXPECT_EQ(stateOf(*controller).rows, rows) << c.what;
+        EXPECT_TRUE(controller->values("set", 317).empty()) << c.what;
     }
 }
 
@@ -273,4 +285,111 @@ TEST_F(PresetFiles, AReadOnlyPresetFileLoads)
     controller->setPresetNo(8);
     EXPECT_TRUE(controller->loadPreset((folder / "ro.kvt").c_str(), false));
     EXPECT_EQ(std::memcmp(&controller->presetBank()->presets[8], &edited, sizeof edited), 0);
+}
+
+// A FIFO picked in the load dialog must not freeze the editor; nothing but a
+// regular file is read. (A hang fails the test by its time limit.)
+TEST_F(PresetFiles, OnlyRegularFilesLoadAndNoneIsWaitedOn)
+{
+    editStore(*controller);
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.kvb");
+    std::filesystem::create_symlink("/dev/zero", folder / "device");
+    std::filesystem::create_symlink(folder / "fifo", folder / "link-to-fifo.kvt");
+    const StoreState before = stateOf(*controller);
+    for (const char* name : {"fifo", "folder.kvb", "device", "link-to-fifo.kvt"}) {
+        const std::string file = folder / name;
+        EXPECT_FALSE(controller->loadBank(file.c_str(), false)) << name;
+        EXPECT_FALSE(controller->loadPreset(file.c_str(), true)) << name;
+        EXPECT_FALSE(controller->loadMidi(file.c_str(), false)) << name;
+        EXPECT_EQ(stateOf(*controller), before) << name;
+        EXPECT_TRUE(controller->calls.empty()) << name;
+    }
+}
+
+TEST_F(PresetFiles, ASaveThroughASymbolicLinkReplacesTheFileTheLinkNames)
+{
+    std::filesystem::create_directory(folder / "real");
+    const std::vector<uint8_t> old = {1, 2, 3};
+    writeBytes(folder / "real/a.kvt", old);
+    writeBytes(folder / "real/b.kvt", old);
+    writeBytes(folder / "real/c.kvt", old);
+    std::filesystem::create_symlink(folder / "real/a.kvt", folder / "absolute.kvt");
+    std::filesystem::create_symlink("real/b.kvt", folder / "relative.kvt");
+    // Each relative link is read from the folder it sits in.
+    std::filesystem::create_symlink("real/hop.kvt", folder / "chain.kvt");
+    std::filesystem::create_symlink("c.kvt", folder / "real/hop.kvt");
+    std::filesystem::create_symlink("real/new.kvt", folder / "dangling.kvt");
+    const struct {
+        const char* link;
+        const char* target;
+    } cases[] = {
+        {"absolute.kvt", "real/a.kvt"},
+        {"relative.kvt", "real/b.kvt"},
+        {"chain.kvt", "real/c.kvt"},
+        {"dangling.kvt", "real/new.kvt"},
+    };
+    editStore(*controller);
+    const std::vector<uint8_t> saved = controller->PresetToBuffer();
+    for (const auto& c : cases) {
+        ASSERT_TRUE(controller->savePreset((folder / c.link).c_str())) << c.link;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / c.link)) << c.link;
+        EXPECT_EQ(readBytes(folder / c.target), saved) << c.link;
+    }
+    EXPECT_EQ(filesIn(folder),
+              (std::vector<std::string>{"absolute.kvt", "chain.kvt", "dangling.kvt", "real", "relative.kvt"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "real/hop.kvt"));
+
+    // A link that leads round in a circle names no file to replace.
+    std::filesystem::create_symlink("loop-b.kvt", folder / "loop-a.kvt");
+    std::filesystem::create_symlink("loop-a.kvt", folder / "loop-b.kvt");
+    EXPECT_FALSE(controller->savePreset((folder / "loop-a.kvt").c_str()));
+
+    // A hard link is another name of the same file: the saved name gets the
+    // new file, the other name keeps the previous bytes.
+    writeBytes(folder / "hard.kvt", old);
+    std::filesystem::create_hard_link(folder / "hard.kvt", folder / "other-name.kvt");
+    ASSERT_TRUE(controller->savePreset((folder / "hard.kvt").c_str()));
+    EXPECT_EQ(readBytes(folder / "hard.kvt"), saved);
+    EXPECT_EQ(readBytes(folder / "other-name.kvt"), old);
+}
+
+TEST_F(PresetFiles, ASaveClearsAwayOnlyTheStaleTemporaryFilesOfSaves)
+{
+    std::filesystem::create_directory(folder / "real");
+    std::filesystem::create_symlink(folder / "real/p.kvt", folder / "link.kvt");
+    using kvt_test::ageFile;
+    const time_t stale = kvt_test::kStaleAge;
+    const kvt_test::LeftOver cases[] = {
+        {".kvtsave.4242.0", stale, true},
+        {".kvtsave.1.17", stale, true},
+        {".kvtsave.4243.1", 30, false},  // may be another instance's save
+        {".kvtsave.4242", stale, false},
+        {".kvtsave.4242.", stale, false},
+        {".kvtsave..3", stale, false},
+        {".kvtsave.42a.3", stale, false},
+        {".kvtsave.4242.0.kvt", stale, false},
+        {"kvtsave.4242.0", stale, false},
+        {"DefaultBank.a1B2c3", stale, false},
+        {"old.kvt", stale, false},
+    };
+    // The temporary files of a save through the link sit in the target's folder.
+    for (const auto& c : cases) {
+        writeBytes(folder / "real/" + c.name, {7});
+        ageFile(folder / "real/" + c.name, c.age);
+        writeBytes(folder / c.name, {7});
+        ageFile(folder / c.name, c.age);
+    }
+    std::filesystem::create_directory(folder / "real/.kvtsave.9.9");
+    std::filesystem::create_symlink(folder / "old.kvt", folder / "real/.kvtsave.9.8");
+    ageFile(folder / "real/.kvtsave.9.8", stale);
+
+    ASSERT_TRUE(controller->savePreset((folder / "link.kvt").c_str()));
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(folder / "real/" + c.name), !c.removed) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(folder / c.name)) << "not saved into: " << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "real/.kvtsave.9.9"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "real/.kvtsave.9.8"));
+    EXPECT_EQ(readBytes(folder / "real/p.kvt"), controller->PresetToBuffer());
 }

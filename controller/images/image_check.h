@@ -12,9 +12,9 @@ namespace Korventon {
 
 enum class ImageCheck {
     Ok,
-    Unusable,   // not an image of ours: shorter than a header, unknown magic
+    Unusable,   // not an image of ours: shorter than magic and kind, unknown magic
     WrongKind,  // a header of another kind of image
-    Invalid,    // of the kind, but its revision or byte count cannot be used
+    Invalid,    // of the kind, but cut short, or its revision or byte count cannot be used
 };
 
 // The header in host byte order and the record bytes it covers.

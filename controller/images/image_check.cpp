@@ -7,11 +7,15 @@ using namespace Steinberg::Vst;
 ImageCheck checkImage(const uint8_t* bytes, size_t size, uint8_t type, bool endianReversed,
                       CheckedImage* image)
 {
+    // The magic and the kind come first: a file cut short after them is
+    // still one of ours, of its kind.
+    if (!bytes || size < kImageKindBytes || imageOrder(bytes, size) == ImageOrder::Unknown)
+        return ImageCheck::Unusable;
+    if (bytes[kImageKindBytes - 1] != type)
+        return ImageCheck::WrongKind;
     CheckedImage checked;
     if (!readImageHeader(bytes, size, endianReversed, &checked.header, &checked.swap))
-        return ImageCheck::Unusable;
-    if (checked.header.type != type)
-        return ImageCheck::WrongKind;
+        return ImageCheck::Invalid;
     if (type == kMidiImage && checked.header.revision != kImageRevision)
         return ImageCheck::Invalid;
     if (checked.header.recordBytes < 0)
