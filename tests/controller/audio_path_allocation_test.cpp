@@ -1,8 +1,9 @@
 // What the audio thread calls on the controller allocates nothing: reported
 // values, the tempo and MIDI control changes, with an editor open.
-#include "template3_editor.h"
 #include "param_tags.h"
 #include "template_controller3.h"
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,10 @@ using namespace Korventon;
 
 namespace {
 
-class SummingEditor : public KVTTemplate3Editor
+class SummingEditor : public EditorView, public OpenEditor
 {
 public:
-    using KVTTemplate3Editor::KVTTemplate3Editor;
+    using EditorView::EditorView;
     void setParameter(ParamID, ParamValue value) SMTG_OVERRIDE { sum += value; }
     double sum = 0.0;
 };
