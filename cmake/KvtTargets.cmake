@@ -1,12 +1,5 @@
-# Compiler settings for the project's own targets, and the test helper.
-
-function(kvt_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion-null
-                         -Wnon-virtual-dtor -Wold-style-cast -Wno-unused-parameter)
-  if(KVT_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-endfunction()
+# Helpers for the project's own targets. The compiler settings they all share (warnings,
+# position-independent code, sanitizers) are set once in the top-level CMakeLists.txt.
 
 # Adds every subfolder of the current folder that has its own CMakeLists.txt.
 function(kvt_add_subfolders)
@@ -25,7 +18,6 @@ endfunction()
 function(kvt_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  kvt_target_options(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   # Whatever a test stores in the user's preferences stays in the build tree.

@@ -1,6 +1,5 @@
 #include "template_controller3.h"
 
-#include "template3_editor.h"
 #include "hints/parameter_hints.h"
 #include "hints/verbose_names.h"
 #include "param_tags.h"
@@ -82,20 +81,20 @@ KVT::VariationModeParameter* TemplateController3::modeParameter()
 
 IPlugView* PLUGIN_API TemplateController3::createView(FIDString name)
 {
-    if (name && std::strcmp(name, ViewType::kEditor) == 0)
-        return new KVTTemplate3Editor(this);
+    if (name && std::strcmp(name, ViewType::kEditor) == 0 && editorFactory)
+        return editorFactory(*this);
     return nullptr;
 }
 
 void TemplateController3::editorAttached(EditorView* view)
 {
-    if (auto* editor = FCast<KVTTemplate3Editor>(view))
+    if (auto* editor = dynamic_cast<Korventon::OpenEditor*>(view))
         openEditors.add(editor);
 }
 
 void TemplateController3::editorRemoved(EditorView* view)
 {
-    if (auto* editor = FCast<KVTTemplate3Editor>(view))
+    if (auto* editor = dynamic_cast<Korventon::OpenEditor*>(view))
         openEditors.remove(editor);
 }
 

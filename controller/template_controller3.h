@@ -10,8 +10,6 @@
 namespace Steinberg {
 namespace Vst {
 
-class KVTTemplate3Editor;
-
 // The plug-in's edit controller: the 44 user parameters with their value
 // classes and the rules that tie them together, preset application, MIDI
 // reception, the factory bank, hints and names, and the open editors.
@@ -45,11 +43,17 @@ public:
     void receivedCC(int16 cc, double value) SMTG_OVERRIDE;
     void initPresets() SMTG_OVERRIDE;
 
-    // "editor" gives a new editor of this controller; any other name none.
+    // Makes the editor view of a controller. The controller does not know the
+    // editor: the layer that puts the two together sets the factory.
+    using EditorFactory = IPlugView* (*)(TemplateController3& controller);
+    void setEditorFactory(EditorFactory factory) { editorFactory = factory; }
+    // "editor" gives a new editor of this controller from the factory; any
+    // other name, or no factory, none.
     IPlugView* PLUGIN_API createView(FIDString name) SMTG_OVERRIDE;
     // Called by the editor views as they are attached to and removed from a
-    // window: an attached editor receives every parameter change until
-    // editorRemoved has returned, after which it may be destroyed.
+    // window: an attached editor (a view that is an OpenEditor) receives every
+    // parameter change until editorRemoved has returned, after which it may be
+    // destroyed.
     void editorAttached(EditorView* view) SMTG_OVERRIDE;
     void editorRemoved(EditorView* view) SMTG_OVERRIDE;
     void editorDestroyed(EditorView* view) SMTG_OVERRIDE;
@@ -124,6 +128,7 @@ private:
     void pressSpeedButton(double value);
 
     Korventon::ChangeNesting changeNesting;
+    EditorFactory editorFactory = nullptr;
 };
 
 }  // namespace Vst

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/open_editor.h"
 #include "preset_system_editor3.h"
 #include "threading/relaxed_atomic.h"
 #include "view_update_mailbox.h"
@@ -45,11 +46,13 @@ void updateKnobAndDisplay(VSTGUI::CControl* knob, VSTGUI::CControl* display, dou
 // any number of times.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class KVTTemplate3Editor : public KVTPresetSystemEditor3
+class KVTTemplate3Editor : public KVTPresetSystemEditor3, public Korventon::OpenEditor
 {
 public:
     explicit KVTTemplate3Editor(EditController* owner);
     ~KVTTemplate3Editor() override;
+    // The controller's editor factory: a new editor of controller.
+    static IPlugView* create(TemplateController3& controller);
 
     bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& platformType) override;
     void PLUGIN_API close() override;
@@ -58,7 +61,7 @@ public:
     void valueChanged(VSTGUI::CControl* control) override;
     // A parameter, bar tag or reported value changed. Safe on any thread: off
     // the UI thread it only stores values and leaves the views to the next tick.
-    virtual void setParameter(uint32 tag, double value);
+    void setParameter(uint32 tag, double value) override;
 
     // Hover hints on or off, shared by every editor of the process.
     static bool bHintsOn;

@@ -60,6 +60,11 @@ KVTTemplate3Editor::KVTTemplate3Editor(EditController* owner)
 
 KVTTemplate3Editor::~KVTTemplate3Editor() = default;
 
+IPlugView* KVTTemplate3Editor::create(TemplateController3& controller)
+{
+    return new KVTTemplate3Editor(&controller);
+}
+
 TemplateController3* KVTTemplate3Editor::templateController() const
 {
     return dynamic_cast<TemplateController3*>(getController());

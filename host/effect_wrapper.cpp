@@ -2,6 +2,7 @@
 
 #include "capabilities.h"
 #include "process_time_info.h"
+#include "template3_editor.h"
 #include "vst2/host_text.h"
 
 #include "pluginterfaces/base/ustring.h"
@@ -80,6 +81,8 @@ KVTEffectWrapper::KVTEffectWrapper(audioMasterCallback hostCallback, VstInt32 un
     canDoubleReplacing();
     setInitialDelay(0);
     noTail();
+    // The controller knows no editor of its own: this is where the two meet.
+    setEditorFactory(&Steinberg::Vst::KVTTemplate3Editor::create);
     auto* controller = static_cast<Steinberg::Vst::IEditController*>(this);
     editorWrapper = new KVTEditorWrapper(this, controller);
     // An editor the host would open to an empty window is no editor.

@@ -24,9 +24,10 @@ void vibrato_process_pair_hires(vibrato_state* left, vibrato_state* right, const
 void vibrato_process_pair_smooth(vibrato_state* left, vibrato_state* right, const double* in,
                                  double* out);
 
-// Spare models that no configuration selects: SMOOTH with an all-pass chain
-// in place of the delay, and High Resolution with an S-shaped blend between
-// neighbouring positions.
+// Spare models that no configuration selects, and that the shipped plug-in
+// therefore does not link: SMOOTH with an all-pass chain in place of the
+// delay, and High Resolution with an S-shaped blend between neighbouring
+// positions.
 void vibrato_process_mono_soft_new_apf(vibrato_state* state, const double* in, double* out);
 void vibrato_process_mono_soft_old(vibrato_state* state, const double* in, double* out);
 // The all-pass model's cell coefficients at a depth (0..18), one per section.

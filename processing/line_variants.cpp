@@ -1,5 +1,6 @@
-// Two line models that nothing selects: a SMOOTH line whose modulation is an
-// all-pass chain, and a High Resolution line with an S-shaped blend.
+// Two line models that nothing selects, so that the shipped plug-in does not
+// link them: a SMOOTH line whose modulation is an all-pass chain, and a High
+// Resolution line with an S-shaped blend.
 #include "fasttanh.h"
 #include "line_common.h"
 #include "line_hires.h"

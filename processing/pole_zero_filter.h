@@ -1,4 +1,5 @@
 #pragma once
+// Spare: the engine does not use it; the shipped plug-in does not link it.
 
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 #include "template_controller3.h"
 
 #include "dependent/tempo_sync_conversions.h"
-#include "template3_editor.h"
 #include "midi/speed_button.h"
 #include "param_tags.h"
 #include "params/note_step_grid.h"
@@ -173,7 +172,7 @@ tresult TemplateController3::storeLinked(ParamID tag, ParamValue value, bool pic
     beginEdit(partner);
     performEdit(partner, partnerValue);
     endEdit(partner);
-    openEditors.forEach([&](KVTTemplate3Editor* editor) {
+    openEditors.forEach([&](OpenEditor* editor) {
         editor->setParameter(tag, value);
         editor->setParameter(partner, partnerValue);
     });
@@ -192,7 +191,7 @@ void TemplateController3::resendVariationValues()
 
 void TemplateController3::sendToEditors(ParamID tag, ParamValue value)
 {
-    openEditors.forEach([tag, value](KVTTemplate3Editor* editor) { editor->setParameter(tag, value); });
+    openEditors.forEach([tag, value](OpenEditor* editor) { editor->setParameter(tag, value); });
 }
 
 double TemplateController3::convertSpeedLRtoSYNC(double v)

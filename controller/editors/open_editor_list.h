@@ -1,15 +1,11 @@
 #pragma once
 
+#include "open_editor.h"
+
 #include "pluginterfaces/base/ftypes.h"
 
 #include <atomic>
 #include <mutex>
-
-namespace Steinberg {
-namespace Vst {
-class KVTTemplate3Editor;
-}
-}  // namespace Steinberg
 
 namespace Korventon {
 
@@ -25,7 +21,7 @@ namespace Korventon {
 class OpenEditorList
 {
 public:
-    using Editor = Steinberg::Vst::KVTTemplate3Editor;
+    using Editor = OpenEditor;
     static constexpr int kCapacity = 16;
 
     OpenEditorList() = default;

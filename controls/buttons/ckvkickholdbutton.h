@@ -1,4 +1,5 @@
 #pragma once
+// A spare control: no editor creates it, and the shipped plug-in does not link it.
 // A toggle with three frames: normal, hover, and on while its value is set.
 
 #include "vstgui/cbuttons.h"

@@ -1,4 +1,5 @@
 #pragma once
+// A spare control: no editor creates it, and the shipped plug-in does not link it.
 // A plain two-frame toggle (off, on) that a click or a wheel step flips.
 
 #include "vstgui/ccontrol.h"

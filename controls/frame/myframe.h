@@ -1,4 +1,5 @@
 #pragma once
+// A spare control: no editor creates it, and the shipped plug-in does not link it.
 // A frame of the editor's kind that opens on a system window at once. It draws its modal view
 // itself, child or not, and redraws dirty views on idle whatever the toolkit's switch says.
 

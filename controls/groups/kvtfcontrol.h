@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // One parameter of an edit controller shown as a control, a value display under it that
 // prints the parameter's text, and a title label with the parameter's title.
 

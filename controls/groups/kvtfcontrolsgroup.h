@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // A container of control strips laid out in rows or columns under a group title; it hands
 // parameter changes, refreshes and hit tests on to its strips.
 

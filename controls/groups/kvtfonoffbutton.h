@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // A strip whose control is the editor's two-frame on/off button.
 
 #include "groups/kvtfcontrol.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // The records a creator fills to build parameter-bound control strips. Positions are pixels
 // of the container the strip opens into; a negative size extends left or up.
 

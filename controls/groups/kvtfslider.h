@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // A strip whose control is the vertical multi-position switch, its top slot the minimum.
 
 #include "groups/kvtfcontrol.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // Rectangles of the control strips, whose sizes may be negative.
 
 #include "vstgui/geometry.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Part of the control strips, which no editor uses and the shipped plug-in does not link.
 // Titles of the control strips: the toolkit's labels take 8-bit text, the SDK gives 16-bit.
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 #pragma once
+// A spare control: no editor creates it, and the shipped plug-in does not link it.
 // A film-strip knob with the toolkit's circular and linear gestures (the frame's knob mode,
 // Alt for the other one), a fine linear mode on Shift and its own wheel step.
 

@@ -1,4 +1,5 @@
 #pragma once
+// A spare control: no editor creates it, and the shipped plug-in does not link it.
 // The kick button on a two-frame strip, whose hover frame can also be lit by the program.
 
 #include "presetbar/kv_kick_button.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Spare sliders: no editor creates them, and the shipped plug-in does not link them.
 // A slider whose orientation is part of its type: the axis bit joins whatever style is given.
 
 #include "sliders/kvtslider.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Spare sliders: no editor creates them, and the shipped plug-in does not link them.
 // A slider whose handle travels left and right.
 
 #include "sliders/axisslider.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Spare sliders: no editor creates them, and the shipped plug-in does not link them.
 // A slider: a handle bitmap that travels along one axis over a background bitmap. Values are
 // normalized; the slider reports through its listener and brackets changes in edit gestures.
 

@@ -1,4 +1,5 @@
 #pragma once
+// Spare sliders: no editor creates them, and the shipped plug-in does not link them.
 // The style bits of a slider.
 
 enum KVTSliderStyle : long {

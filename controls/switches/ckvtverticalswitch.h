@@ -1,4 +1,5 @@
 #pragma once
+// A spare control: no editor creates it, and the shipped plug-in does not link it.
 // A vertical multi-position switch whose top slot is the minimum, or the maximum when
 // inverted; the wheel always moves it one slot towards the top or the bottom.
 

@@ -1,4 +1,5 @@
 #pragma once
+// Spare: nothing in the editor calls these, and the shipped plug-in does not link them.
 // Small file and alert helpers of the editor that work the same on every desktop.
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// Part of the VST 3 shell, which the shipped plug-in does not link.
 
 #include "pluginterfaces/base/funknown.h"
 

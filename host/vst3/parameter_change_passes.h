@@ -1,4 +1,5 @@
 #pragma once
+// Part of the VST 3 shell, which the shipped plug-in does not link.
 
 // The order in which a block's parameter changes reach the processor.
 #include "pluginterfaces/vst/ivstparameterchanges.h"

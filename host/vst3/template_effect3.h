@@ -1,4 +1,5 @@
 #pragma once
+// Part of the VST 3 shell, which the shipped plug-in does not link.
 
 #include "template_processor.h"
 #include "vst3_audio_effect/audio_effect.h"

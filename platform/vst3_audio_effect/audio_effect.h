@@ -1,4 +1,5 @@
 #pragma once
+// Used by the VST 3 shell only, which the shipped plug-in does not link.
 
 // The base of a VST 3 audio effect: a component with audio and event buses
 // that also answers the audio-processor calls. It keeps the process setup the

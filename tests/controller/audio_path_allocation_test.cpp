@@ -1,12 +1,12 @@
 // What the audio thread calls on the controller allocates nothing and takes
 // no lock: reported values, the tempo and MIDI control changes, with an
 // editor open.
-#include "template3_editor.h"
 #include "param_tags.h"
 #include "template_controller3.h"
 
 #include "base/source/fobject.h"
 #include "pluginterfaces/base/iupdatehandler.h"
+#include "public.sdk/source/vst/vsteditcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +40,10 @@ using namespace Korventon;
 
 namespace {
 
-class SummingEditor : public KVTTemplate3Editor
+class SummingEditor : public EditorView, public OpenEditor
 {
 public:
-    using KVTTemplate3Editor::KVTTemplate3Editor;
+    using EditorView::EditorView;
     void setParameter(ParamID, ParamValue value) SMTG_OVERRIDE { sum += value; }
     double sum = 0.0;
 };

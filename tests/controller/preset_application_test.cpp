@@ -262,6 +262,10 @@ TEST(ControllerLifecycle, StartUpSendsTheCurrentPresetAndLowersThePresetFlag)
 TEST(ControllerLifecycle, EditorsAreCreatedByNameAndReceiveChangesWhileAttached)
 {
     IPtr<RecordingController> controller = startedController();
+    // The controller knows no editor of its own: the layer above hands it a factory.
+    EXPECT_EQ(controller->createView("editor"), nullptr);
+    controller->setEditorFactory(
+        [](TemplateController3& owner) -> IPlugView* { return new RecordingEditor(&owner); });
     IPtr<IPlugView> first(controller->createView("editor"), false);
     IPtr<IPlugView> second(controller->createView("editor"), false);
     ASSERT_TRUE(first && second);

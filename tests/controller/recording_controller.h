@@ -2,8 +2,10 @@
 
 // A controller whose own edit calls are recorded, as a host binding would see
 // them, and an editor that records what it is told.
-#include "template3_editor.h"
+#include "editors/open_editor.h"
 #include "template_controller3.h"
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
 
 #include <ostream>
 #include <string>
@@ -78,10 +80,11 @@ public:
     using TemplateController3::variationParams;
 };
 
-class RecordingEditor : public Steinberg::Vst::KVTTemplate3Editor
+// A view without a window that the controller lists as an open editor.
+class RecordingEditor : public Steinberg::Vst::EditorView, public Korventon::OpenEditor
 {
 public:
-    using KVTTemplate3Editor::KVTTemplate3Editor;
+    using EditorView::EditorView;
     void setParameter(Steinberg::Vst::ParamID tag, double value) SMTG_OVERRIDE
     {
         received.push_back({"editor", tag, value});

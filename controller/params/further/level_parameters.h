@@ -1,5 +1,6 @@
 #pragma once
 
+// The shipped plug-in does not link these: none of its parameters is of these classes.
 // Spare level parameters of the library: gains in decibels and a percentage.
 // They read text input as decibels (or percent) and hand back normalized values.
 

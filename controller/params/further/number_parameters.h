@@ -1,5 +1,6 @@
 #pragma once
 
+// The shipped plug-in does not link these: none of its parameters is of these classes.
 // Spare numeric parameters of the library.
 
 #include "public.sdk/source/vst/vstparameters.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+// Spare: nothing in the plug-in calls these, and the shipped plug-in does not link them.
 // Conversions between normalized values, note steps and integer counts that
 // the library offers beside its parameter classes.
 

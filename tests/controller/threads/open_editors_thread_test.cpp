@@ -1,9 +1,10 @@
 // The audio thread tells the open editors every change while the UI thread
 // removes and destroys them: no walk may reach an editor after its removal.
 #include "editors/open_editor_list.h"
-#include "template3_editor.h"
 #include "param_tags.h"
 #include "template_controller3.h"
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,10 @@ constexpr int kEditorsOpenedAndClosed = 1500;
 
 // Written by the threads that walk; the UI thread frees it after removal,
 // which the sanitizer sees as a race with any write a walk makes afterwards.
-class CountingEditor : public KVTTemplate3Editor
+class CountingEditor : public EditorView, public Korventon::OpenEditor
 {
 public:
-    using KVTTemplate3Editor::KVTTemplate3Editor;
+    using EditorView::EditorView;
     void setParameter(ParamID tag, ParamValue value) SMTG_OVERRIDE
     {
         lastTag.store(tag, std::memory_order_relaxed);
@@ -51,7 +52,7 @@ TEST(OpenEditorsAcrossThreads, EditorsRemovedWhileTheListIsWalkedAreNeverReached
     auto walk = [&] {
         double value = 0.0;
         while (!done.load(std::memory_order_acquire)) {
-            list.forEach([&](KVTTemplate3Editor* editor) { editor->setParameter(267, value); });
+            list.forEach([&](Korventon::OpenEditor* editor) { editor->setParameter(267, value); });
             value = value < 1.0 ? value + 0.001 : 0.0;
         }
     };
@@ -74,6 +75,8 @@ TEST(OpenEditorsAcrossThreads, TheControllerFansOutOnTheAudioThreadWhileEditorsC
 {
     IPtr<TemplateController3> controller(new TemplateController3, false);
     ASSERT_EQ(controller->initialize(nullptr), kResultOk);
+    controller->setEditorFactory(
+        [](TemplateController3& owner) -> IPlugView* { return new CountingEditor(&owner); });
     // A controller moved on the audio thread drives the Tremolo.
     controller->setParamNormalized(Korventon::kFirstMidiAssignParamId + Korventon::kTremoloId,
                                    (20 + 0.5) / 129.0);
