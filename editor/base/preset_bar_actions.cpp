@@ -2,8 +2,8 @@
 #include "bar_layout.h"
 #include "midi_names.h"
 #include "operation_manual.h"
-#include "preset_system_controller3.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_controller3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "textentry/entry_text.h"
 

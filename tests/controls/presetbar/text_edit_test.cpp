@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "bar_fixture.h"
-#include "presetbar/kvt_text_edit.h"
+#include "presetbar/ckvt_text_edit.h"
 #include "textentry/text_entry.h"
 #include "vstgui/cfont.h"
 

@@ -7,7 +7,7 @@
 #include "bar_layout.h"
 #include "editor_art.h"
 #include "midi_names.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "test_support.h"
 #include "desktop/warning_alert.h"
