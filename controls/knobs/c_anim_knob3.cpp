@@ -2,7 +2,7 @@
 
 #include "knobs/default_click.h"
 #include "knobs/knob_wheel.h"
-#include "knobs/strip_frame.h"
+#include "strips/strip_frame.h"
 #include "vstgui/cbitmap.h"
 
 using namespace VSTGUI;
