@@ -1,6 +1,7 @@
 #include "presetbar/c_save_load_button.h"
 
-#include "presetbar/strip_frame.h"
+#include "buttons/button_edit.h"
+#include "strips/strip_frame.h"
 
 using namespace VSTGUI;
 
@@ -14,7 +15,7 @@ CSaveLoadButton::~CSaveLoadButton() = default;
 void CSaveLoadButton::draw(CDrawContext* context) {
   // The pressed frame shows only while the listener is still handling the click.
   const int32_t frame = hovered && value == 0.f ? 1 : (value != 0.f ? 2 : 0);
-  KvtPresetBar::drawStripFrame(*this, context, offset, frame, heightOfOneImage);
+  strip_frame::draw(*this, context, offset, frame, heightOfOneImage);
   setDirty(false);
 }
 
@@ -31,13 +32,9 @@ CMouseEventResult CSaveLoadButton::onMouseDown(CPoint& where, const CButtonState
 }
 
 CMouseEventResult CSaveLoadButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  hovered = true;
-  invalid();
-  return kMouseEventHandled;
+  return kvt_buttons::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CSaveLoadButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  hovered = false;
-  invalid();
-  return kMouseEventHandled;
+  return kvt_buttons::setHovered(*this, hovered, false);
 }

@@ -1,6 +1,7 @@
 #include "presetbar/ckv_kick_button.h"
 
-#include "presetbar/strip_frame.h"
+#include "buttons/button_edit.h"
+#include "strips/strip_frame.h"
 
 using namespace VSTGUI;
 
@@ -20,7 +21,7 @@ CKVKickButton::~CKVKickButton() = default;
 
 void CKVKickButton::draw(CDrawContext* context) {
   const int32_t frame = pressed ? kPressed : (hovered ? kHover : kNormal);
-  KvtPresetBar::drawStripFrame(*this, context, offset, frame, heightOfOneImage);
+  strip_frame::draw(*this, context, offset, frame, heightOfOneImage);
   setDirty(false);
 }
 
@@ -44,13 +45,9 @@ CMouseEventResult CKVKickButton::onMouseUp(CPoint& where, const CButtonState& bu
 }
 
 CMouseEventResult CKVKickButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  hovered = true;
-  invalid();
-  return kMouseEventHandled;
+  return kvt_buttons::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CKVKickButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  hovered = false;
-  invalid();
-  return kMouseEventHandled;
+  return kvt_buttons::setHovered(*this, hovered, false);
 }

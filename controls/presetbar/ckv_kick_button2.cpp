@@ -1,13 +1,13 @@
 #include "presetbar/ckv_kick_button2.h"
 
-#include "presetbar/strip_frame.h"
+#include "strips/strip_frame.h"
 
 using namespace VSTGUI;
 
 CKVKickButton2::~CKVKickButton2() = default;
 
 void CKVKickButton2::draw(CDrawContext* context) {
-  KvtPresetBar::drawStripFrame(*this, context, offset, hovered ? 1 : 0, heightOfOneImage);
+  strip_frame::draw(*this, context, offset, hovered ? 1 : 0, heightOfOneImage);
   setDirty(false);
 }
 

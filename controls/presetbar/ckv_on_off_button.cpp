@@ -1,6 +1,7 @@
 #include "presetbar/ckv_on_off_button.h"
 
-#include "presetbar/strip_frame.h"
+#include "buttons/button_edit.h"
+#include "strips/strip_frame.h"
 #include "vstgui/cbitmap.h"
 
 using namespace VSTGUI;
@@ -14,7 +15,7 @@ void CKVOnOffButton::draw(CDrawContext* context) {
   if (CBitmap* background = getDrawBackground()) {
     const CCoord frameHeight = static_cast<int32_t>(background->getHeight()) / 3;
     const int32_t frame = hovered && value == 0.f ? 1 : (value == 1.f ? 2 : 0);
-    KvtPresetBar::drawStripFrame(*this, context, CPoint(), frame, frameHeight);
+    strip_frame::draw(*this, context, CPoint(), frame, frameHeight);
   }
   setDirty(false);
 }
@@ -36,13 +37,9 @@ CMouseEventResult CKVOnOffButton::onMouseMoved(CPoint& where, const CButtonState
 }
 
 CMouseEventResult CKVOnOffButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  hovered = true;
-  invalid();
-  return kMouseEventHandled;
+  return kvt_buttons::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CKVOnOffButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  hovered = false;
-  invalid();
-  return kMouseEventHandled;
+  return kvt_buttons::setHovered(*this, hovered, false);
 }

@@ -1,6 +1,6 @@
 #include "presetbar/ckv_rocker_switch.h"
 
-#include "presetbar/strip_frame.h"
+#include "strips/strip_frame.h"
 #include "vstgui/cvstguitimer.h"
 
 using namespace VSTGUI;
@@ -36,7 +36,7 @@ void CKVRockerSwitch::draw(CDrawContext* context) {
   int32_t frame = hoverSide == 1 ? kHoverRight : (hoverSide == -1 ? kHoverLeft : kIdle);
   if (value == -1.f) frame = kPressedLeft;
   if (value == 1.f) frame = kPressedRight;
-  KvtPresetBar::drawStripFrame(*this, context, CPoint(), frame, heightOfOneImage);
+  strip_frame::draw(*this, context, CPoint(), frame, heightOfOneImage);
   setDirty(false);
 }
 

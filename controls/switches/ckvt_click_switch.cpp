@@ -1,5 +1,6 @@
 #include "switches/ckvt_click_switch.h"
 
+#include "strips/strip_frame.h"
 #include "switches/switch_steps.h"
 #include "vstgui/cbitmap.h"
 
@@ -53,7 +54,7 @@ CMouseEventResult CKVTClickSwitch::onMouseExited(CPoint& where, const CButtonSta
 void CKVTClickSwitch::draw(CDrawContext* context) {
   // Always the normal strip: the switch has no disabled look.
   if (CBitmap* strip = getBackground()) {
-    const int32_t frame = switch_steps::frameOf(value, getNumSubPixmaps());
+    const int32_t frame = strip_frame::nearest(value, getNumSubPixmaps());
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);

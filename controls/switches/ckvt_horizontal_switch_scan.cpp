@@ -1,6 +1,6 @@
 #include "switches/ckvt_horizontal_switch_scan.h"
 
-#include "switches/switch_steps.h"
+#include "strips/strip_frame.h"
 #include "vstgui/cbitmap.h"
 
 using namespace VSTGUI;
@@ -13,7 +13,7 @@ CMouseEventResult CKVTHorizontalSwitchScan::onMouseMoved(CPoint& where,
 void CKVTHorizontalSwitchScan::draw(CDrawContext* context) {
   if (CBitmap* strip = getDrawBackground()) {
     const int32_t n = getNumSubPixmaps();
-    const int32_t frame = scanMode ? n : switch_steps::frameOf(getValueNormalized(), n);
+    const int32_t frame = scanMode ? n : strip_frame::nearest(getValueNormalized(), n);
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);

@@ -1,6 +1,7 @@
 #include "switches/kvt_vertical_switch.h"
 
 #include "knobs/knob_wheel.h"
+#include "strips/strip_frame.h"
 #include "switches/switch_steps.h"
 #include "vstgui/cbitmap.h"
 
@@ -62,7 +63,7 @@ bool KVTVerticalSwitch::onWheel(const CPoint& where, const float& distance,
 
 void KVTVerticalSwitch::draw(CDrawContext* context) {
   if (CBitmap* strip = getDrawBackground()) {
-    const int32_t frame = switch_steps::frameOf(getValueNormalized(), getNumSubPixmaps());
+    const int32_t frame = strip_frame::nearest(getValueNormalized(), getNumSubPixmaps());
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);
