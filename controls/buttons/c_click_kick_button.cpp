@@ -32,12 +32,12 @@ CMouseEventResult CClickKickButton::onMouseDown(CPoint& where, const CButtonStat
   if (pressMode_ == kToggleMode) {
     pressed = 1.f;
     oldValue = value;
-    value = kvt_buttons::toggledInFloat(value);
+    value = Korventon::toggledInFloat(value);
   } else {
     value = 1.f;
   }
   setDirty(true);
-  kvt_buttons::reportValue(*this);
+  Korventon::reportValue(*this);
   // Handled, so the release comes back here wherever the pointer is.
   return kMouseEventHandled;
 }
@@ -52,7 +52,7 @@ CMouseEventResult CClickKickButton::onMouseUp(CPoint& where, const CButtonState&
   } else {
     value = 0.f;
     setDirty(true);
-    kvt_buttons::reportValue(*this);
+    Korventon::reportValue(*this);
   }
   endEdit();
   return kMouseEventHandled;

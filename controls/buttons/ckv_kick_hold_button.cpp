@@ -28,9 +28,9 @@ void CKVKickHoldButton::draw(CDrawContext* context) {
 CMouseEventResult CKVKickHoldButton::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton()) return kMouseEventNotHandled;
   beginEdit();
-  value = kvt_buttons::toggledInFloat(value);
+  value = Korventon::toggledInFloat(value);
   held = value != 0.f;
-  kvt_buttons::reportValue(*this);
+  Korventon::reportValue(*this);
   setDirty(true);
   endEdit();
   return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
@@ -41,9 +41,9 @@ CMouseEventResult CKVKickHoldButton::onMouseUp(CPoint& where, const CButtonState
 }
 
 CMouseEventResult CKVKickHoldButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, true);
+  return Korventon::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CKVKickHoldButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, false);
+  return Korventon::setHovered(*this, hovered, false);
 }

@@ -19,17 +19,17 @@ void CKVTOnOffButton::draw(CDrawContext* context) {
 
 CMouseEventResult CKVTOnOffButton::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-  value = kvt_buttons::toggledInDouble(value);
-  kvt_buttons::reportAsOneEdit(*this);
+  value = Korventon::toggledInDouble(value);
+  Korventon::reportAsOneEdit(*this);
   setDirty(true);
   return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
 }
 
 bool CKVTOnOffButton::onWheel(const CPoint& where, const float& distance,
                               const CButtonState& buttons) {
-  if (kvt_buttons::toggleOnWheel(*this, distance) && getListener()) {
+  if (Korventon::toggleOnWheel(*this, distance) && getListener()) {
     invalid();
-    kvt_buttons::reportAsOneEdit(*this);
+    Korventon::reportAsOneEdit(*this);
   }
   setDirty(true);
   return true;

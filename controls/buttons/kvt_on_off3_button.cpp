@@ -27,7 +27,7 @@ void KVTOnOff3Button::draw(CDrawContext* context) {
 
 CMouseEventResult KVTOnOff3Button::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-  kvt_buttons::toggleAsOneEdit(*this);
+  Korventon::toggleAsOneEdit(*this);
   invalid();
   return kMouseEventHandled;
 }
@@ -42,15 +42,15 @@ CMouseEventResult KVTOnOff3Button::onMouseMoved(CPoint& where, const CButtonStat
 }
 
 CMouseEventResult KVTOnOff3Button::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, true);
+  return Korventon::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult KVTOnOff3Button::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, false);
+  return Korventon::setHovered(*this, hovered, false);
 }
 
 bool KVTOnOff3Button::onWheel(const CPoint& where, const float& distance,
                               const CButtonState& buttons) {
-  kvt_buttons::wheelToggleAsOneEdit(*this, distance);
+  Korventon::wheelToggleAsOneEdit(*this, distance);
   return true;
 }

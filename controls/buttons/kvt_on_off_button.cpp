@@ -29,7 +29,7 @@ void KVTOnOffButton::draw(CDrawContext* context) {
 
 CMouseEventResult KVTOnOffButton::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-  kvt_buttons::toggleAsOneEdit(*this);
+  Korventon::toggleAsOneEdit(*this);
   setDirty(true);
   return kMouseEventHandled;
 }
@@ -45,6 +45,6 @@ CMouseEventResult KVTOnOffButton::onMouseMoved(CPoint& where, const CButtonState
 
 bool KVTOnOffButton::onWheel(const CPoint& where, const float& distance,
                              const CButtonState& buttons) {
-  kvt_buttons::wheelToggleAsOneEdit(*this, distance);
+  Korventon::wheelToggleAsOneEdit(*this, distance);
   return true;
 }

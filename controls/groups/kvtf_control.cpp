@@ -12,7 +12,7 @@ namespace {
 std::string parameterTitle(Steinberg::Vst::EditController* controller, uint32_t tag) {
   Steinberg::Vst::Parameter* parameter =
       controller ? controller->getParameterObject(tag) : nullptr;
-  return parameter ? narrowTitle(parameter->getInfo().title) : std::string();
+  return parameter ? Korventon::narrowTitle(parameter->getInfo().title) : std::string();
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void KVTFControl::doOpen(CViewContainer* container,
                          Steinberg::Vst::EditController* controller) {
   const KVTFControlOptions& o = *options;
   valueDisplay = new CParamDisplay(
-      stripRect(o.x + o.displayXOffset, o.y + o.height + o.displayYOffset,
+      Korventon::stripRect(o.x + o.displayXOffset, o.y + o.height + o.displayYOffset,
                 o.getDisplayWidth(), o.displayHeight),
       o.background, 0);
   styleText(valueDisplay, o);
@@ -39,7 +39,7 @@ void KVTFControl::doOpen(CViewContainer* container,
   container->addView(valueDisplay);
 
   titleLabel = new CTextLabel(
-      stripRect(o.x + o.labelXOffset, o.y + o.labelYOffset, o.getLabelWidth(), o.labelHeight),
+      Korventon::stripRect(o.x + o.labelXOffset, o.y + o.labelYOffset, o.getLabelWidth(), o.labelHeight),
       nullptr, o.background, 0);
   styleText(titleLabel, o);
   titleLabel->setText(parameterTitle(controller, tag).c_str());
@@ -97,6 +97,6 @@ void KVTFControl::refresh(bool titles) {
   Steinberg::Vst::ParameterInfo info{};
   // A tag the controller does not know keeps the title it has.
   if (editController->getParameterInfoByTag(tag, info) != Steinberg::kResultOk) return;
-  titleLabel->setText(narrowTitle(info.title).c_str());
+  titleLabel->setText(Korventon::narrowTitle(info.title).c_str());
   titleLabel->setDirty(true);
 }

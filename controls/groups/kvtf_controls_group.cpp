@@ -16,7 +16,7 @@ constexpr int32_t kSliderDisplayYOffset = 8;
 }  // namespace
 
 KVTFControlsGroup::KVTFControlsGroup(KVTFControlsGroupOptions* record)
-    : CViewContainer(stripRect(record->x, record->y, record->width, record->height)),
+    : CViewContainer(Korventon::stripRect(record->x, record->y, record->width, record->height)),
       KVTFControl(record),
       groupOptions(record) {}
 
@@ -86,11 +86,11 @@ void KVTFControlsGroup::layOutItems(Steinberg::Vst::EditController* controller) 
 
 void KVTFControlsGroup::openTitle() {
   const KVTFControlsGroupOptions& g = *groupOptions;
-  CRect place = stripRect(g.titleLeft, g.titleTop, g.titleRight - g.titleLeft, g.labelHeight);
+  CRect place = Korventon::stripRect(g.titleLeft, g.titleTop, g.titleRight - g.titleLeft, g.labelHeight);
   place.offset(g.labelXOffset, g.labelYOffset);
   titleLabel = new CTextLabel(place, nullptr, g.background, 0);
   styleText(titleLabel, g);
-  titleLabel->setText(narrowTitle(g.title, g.titleLength).c_str());
+  titleLabel->setText(Korventon::narrowTitle(g.title, g.titleLength).c_str());
   titleLabel->setFont(gNormalFont);
   addView(titleLabel);
 }

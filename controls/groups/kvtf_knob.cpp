@@ -8,7 +8,7 @@ KVTFKnob::KVTFKnob(KVTFKnobOptions* record) : KVTFControl(record), knobOptions(r
 void KVTFKnob::doOpenControl(VSTGUI::CViewContainer* container,
                              Steinberg::Vst::EditController*) {
   const KVTFKnobOptions& o = *knobOptions;
-  const VSTGUI::CRect rect = stripRect(o.x, o.y, o.width, o.height);
+  const VSTGUI::CRect rect = Korventon::stripRect(o.x, o.y, o.width, o.height);
   // The strip's frame is the rectangle's size, whichever way a negative size extends it.
   auto* knob = new CAnimKnob3(rect, o.listener, static_cast<int>(tag), o.frameCount,
                               static_cast<int>(rect.getWidth()),

@@ -9,6 +9,6 @@ KVTFOnOffButton::KVTFOnOffButton(KVTFOnOffButtonOptions* record)
 void KVTFOnOffButton::doOpenControl(VSTGUI::CViewContainer* container,
                                     Steinberg::Vst::EditController*) {
   const KVTFOnOffButtonOptions& o = *buttonOptions;
-  adoptControl(container, new KVTOnOffButton(stripRect(o.x, o.y, o.width, o.height), o.listener,
+  adoptControl(container, new KVTOnOffButton(Korventon::stripRect(o.x, o.y, o.width, o.height), o.listener,
                                              static_cast<int32_t>(tag), o.bitmap));
 }

@@ -9,7 +9,7 @@ KVTFSlider::KVTFSlider(KVTFSliderOptions* record)
 void KVTFSlider::doOpenControl(VSTGUI::CViewContainer* container,
                                Steinberg::Vst::EditController*) {
   const KVTFSliderOptions& o = *sliderOptions;
-  const VSTGUI::CRect rect = stripRect(o.x, o.y, o.width, o.height);
+  const VSTGUI::CRect rect = Korventon::stripRect(o.x, o.y, o.width, o.height);
   // One position per frame of the strip.
   auto* slider = new CKVTVerticalSwitch(rect, o.listener, static_cast<int32_t>(tag),
                                         o.frameCount, rect.getHeight(), o.frameCount, o.bitmap,

@@ -32,7 +32,7 @@ float CAnimKnob2::circularValueAt(const CPoint& where) const {
 CMouseEventResult CAnimKnob2::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton() || !listener) return kMouseEventNotHandled;
   beginEdit();
-  if (default_click::requested(buttons)) return default_click::restore(*this);
+  if (Korventon::defaultClickRequested(buttons)) return Korventon::restoreDefault(*this);
   entryValue = oldValue;
   startValue = value;
   range = kLinearTravel;
@@ -96,13 +96,13 @@ CMouseEventResult CAnimKnob2::onMouseMoved(CPoint& where, const CButtonState& bu
 }
 
 bool CAnimKnob2::onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) {
-  knob_wheel::turn(*this, distance, buttons, wheelStep, fineWheelFactor, [this] { invalid(); });
+  Korventon::turnByWheel(*this, distance, buttons, wheelStep, fineWheelFactor, [this] { invalid(); });
   return true;
 }
 
 void CAnimKnob2::draw(CDrawContext* context) {
   if (CBitmap* strip = getBackground(); strip && value >= 0.f && getHeightOfOneImage() > 0) {
-    const int32_t frame = strip_frame::nearest(value, getNumSubPixmaps());
+    const int32_t frame = Korventon::nearestFrame(value, getNumSubPixmaps());
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);

@@ -37,7 +37,7 @@ void CAnimKnob3::setDragRate(const CButtonState& buttons) {
 CMouseEventResult CAnimKnob3::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton() || !listener) return kMouseEventNotHandled;
   beginEdit();
-  if (default_click::requested(buttons)) {
+  if (Korventon::defaultClickRequested(buttons)) {
     // A default outside the range would reach the host as an impossible value.
     value = defaultValue;
     bounceValue();
@@ -75,12 +75,12 @@ CMouseEventResult CAnimKnob3::onMouseMoved(CPoint& where, const CButtonState& bu
 }
 
 bool CAnimKnob3::onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) {
-  knob_wheel::turn(*this, distance, buttons, wheelStep, fineWheelFactor, [this] { setDirty(true); });
+  Korventon::turnByWheel(*this, distance, buttons, wheelStep, fineWheelFactor, [this] { setDirty(true); });
   return true;
 }
 
 void CAnimKnob3::draw(CDrawContext* context) {
-  const int32_t frame = strip_frame::nearest(value, getNumSubPixmaps());
+  const int32_t frame = Korventon::nearestFrame(value, getNumSubPixmaps());
   // With the offset (0, 0) the first frame lies under the current one, so a strip with
   // transparent frames still shows the knob's body.
   if (CBitmap* underlay = getDrawBackground()) underlay->draw(context, size, offset);

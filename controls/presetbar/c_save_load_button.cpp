@@ -15,7 +15,7 @@ CSaveLoadButton::~CSaveLoadButton() = default;
 void CSaveLoadButton::draw(CDrawContext* context) {
   // The pressed frame shows only while the listener is still handling the click.
   const int32_t frame = hovered && value == 0.f ? 1 : (value != 0.f ? 2 : 0);
-  strip_frame::draw(*this, context, offset, frame, heightOfOneImage);
+  Korventon::drawStripFrame(*this, context, offset, frame, heightOfOneImage);
   setDirty(false);
 }
 
@@ -32,9 +32,9 @@ CMouseEventResult CSaveLoadButton::onMouseDown(CPoint& where, const CButtonState
 }
 
 CMouseEventResult CSaveLoadButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, true);
+  return Korventon::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CSaveLoadButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, false);
+  return Korventon::setHovered(*this, hovered, false);
 }

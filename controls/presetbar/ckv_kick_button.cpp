@@ -21,7 +21,7 @@ CKVKickButton::~CKVKickButton() = default;
 
 void CKVKickButton::draw(CDrawContext* context) {
   const int32_t frame = pressed ? kPressed : (hovered ? kHover : kNormal);
-  strip_frame::draw(*this, context, offset, frame, heightOfOneImage);
+  Korventon::drawStripFrame(*this, context, offset, frame, heightOfOneImage);
   setDirty(false);
 }
 
@@ -45,9 +45,9 @@ CMouseEventResult CKVKickButton::onMouseUp(CPoint& where, const CButtonState& bu
 }
 
 CMouseEventResult CKVKickButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, true);
+  return Korventon::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CKVKickButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, false);
+  return Korventon::setHovered(*this, hovered, false);
 }

@@ -7,7 +7,7 @@ using namespace VSTGUI;
 CKVKickButton2::~CKVKickButton2() = default;
 
 void CKVKickButton2::draw(CDrawContext* context) {
-  strip_frame::draw(*this, context, offset, hovered ? 1 : 0, heightOfOneImage);
+  Korventon::drawStripFrame(*this, context, offset, hovered ? 1 : 0, heightOfOneImage);
   setDirty(false);
 }
 

@@ -15,7 +15,7 @@ void CKVOnOffButton::draw(CDrawContext* context) {
   if (CBitmap* background = getDrawBackground()) {
     const CCoord frameHeight = static_cast<int32_t>(background->getHeight()) / 3;
     const int32_t frame = hovered && value == 0.f ? 1 : (value == 1.f ? 2 : 0);
-    strip_frame::draw(*this, context, CPoint(), frame, frameHeight);
+    Korventon::drawStripFrame(*this, context, CPoint(), frame, frameHeight);
   }
   setDirty(false);
 }
@@ -37,9 +37,9 @@ CMouseEventResult CKVOnOffButton::onMouseMoved(CPoint& where, const CButtonState
 }
 
 CMouseEventResult CKVOnOffButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, true);
+  return Korventon::setHovered(*this, hovered, true);
 }
 
 CMouseEventResult CKVOnOffButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  return kvt_buttons::setHovered(*this, hovered, false);
+  return Korventon::setHovered(*this, hovered, false);
 }

@@ -36,7 +36,7 @@ void CKVRockerSwitch::draw(CDrawContext* context) {
   int32_t frame = hoverSide == 1 ? kHoverRight : (hoverSide == -1 ? kHoverLeft : kIdle);
   if (value == -1.f) frame = kPressedLeft;
   if (value == 1.f) frame = kPressedRight;
-  strip_frame::draw(*this, context, CPoint(), frame, heightOfOneImage);
+  Korventon::drawStripFrame(*this, context, CPoint(), frame, heightOfOneImage);
   setDirty(false);
 }
 

@@ -18,7 +18,7 @@ CMouseEventResult CKVTClickSwitch::onMouseDown(CPoint& where, const CButtonState
   const int32_t n = getNumSubPixmaps();
   int32_t next = static_cast<int32_t>(value * static_cast<float>(n - 1) + 0.5f) + 1;
   if (next >= n) next = 0;
-  value = switch_steps::positionValue(next, n);
+  value = Korventon::positionValue(next, n);
   if (listener) listener->valueChanged(this);
   invalid();
   return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
@@ -30,9 +30,9 @@ bool CKVTClickSwitch::onWheel(const CPoint& where, const float& distance,
   const int32_t n = getNumSubPixmaps();
   const float threshold = 0.1f * static_cast<float>(n) / 3.f;
   double moved = value;
-  if (distance > threshold) moved += switch_steps::step(n);
-  if (distance < -threshold) moved -= switch_steps::step(n);
-  value = switch_steps::snapped(static_cast<float>(moved), n);
+  if (distance > threshold) moved += Korventon::positionStep(n);
+  if (distance < -threshold) moved -= Korventon::positionStep(n);
+  value = Korventon::snapToPosition(static_cast<float>(moved), n);
   bounceValue();
   if (isDirty()) {
     CControl::valueChanged();
@@ -54,7 +54,7 @@ CMouseEventResult CKVTClickSwitch::onMouseExited(CPoint& where, const CButtonSta
 void CKVTClickSwitch::draw(CDrawContext* context) {
   // Always the normal strip: the switch has no disabled look.
   if (CBitmap* strip = getBackground()) {
-    const int32_t frame = strip_frame::nearest(value, getNumSubPixmaps());
+    const int32_t frame = Korventon::nearestFrame(value, getNumSubPixmaps());
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);

@@ -26,7 +26,7 @@ CMouseEventResult CKVTHorizontalSwitch::onMouseDown(CPoint& where, const CButton
   // The slot width follows the strip as it is now, so a new bitmap counts from this click.
   coef = slotLength();
   beginEdit();
-  if (default_click::requested(buttons)) return default_click::restore(*this);
+  if (Korventon::defaultClickRequested(buttons)) return Korventon::restoreDefault(*this);
   return onMouseMoved(where, buttons);
 }
 
@@ -35,7 +35,7 @@ CMouseEventResult CKVTHorizontalSwitch::trackPointer(const CPoint& where, bool r
   // Without a strip there are no slots to pick from.
   if (!(coef > 0)) return kMouseEventHandled;
   const auto slot = static_cast<int32_t>((where.x - size.left) / coef);
-  value = vmin + getRange() * switch_steps::positionValue(slot, getNumSubPixmaps());
+  value = vmin + getRange() * Korventon::positionValue(slot, getNumSubPixmaps());
   if (reportEveryMove || value != oldValue) CControl::valueChanged();
   if (isDirty()) setDirty(true);
   return kMouseEventHandled;
@@ -49,9 +49,9 @@ bool CKVTHorizontalSwitch::onWheel(const CPoint& where, const float& distance,
                                    const CButtonState& buttons) {
   const int32_t n = getNumSubPixmaps();
   double moved = value;
-  if (distance > 0.1f) moved += switch_steps::step(n);
-  if (distance < -0.1f) moved -= switch_steps::step(n);
-  value = switch_steps::snapped(static_cast<float>(moved), n);
+  if (distance > 0.1f) moved += Korventon::positionStep(n);
+  if (distance < -0.1f) moved -= Korventon::positionStep(n);
+  value = Korventon::snapToPosition(static_cast<float>(moved), n);
   bounceValue();
   if (isDirty()) {
     CControl::valueChanged();

@@ -13,7 +13,7 @@ CMouseEventResult CKVTHorizontalSwitchScan::onMouseMoved(CPoint& where,
 void CKVTHorizontalSwitchScan::draw(CDrawContext* context) {
   if (CBitmap* strip = getDrawBackground()) {
     const int32_t n = getNumSubPixmaps();
-    const int32_t frame = scanMode ? n : strip_frame::nearest(getValueNormalized(), n);
+    const int32_t frame = scanMode ? n : Korventon::nearestFrame(getValueNormalized(), n);
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);

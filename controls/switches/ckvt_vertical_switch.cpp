@@ -25,7 +25,7 @@ CMouseEventResult CKVTVerticalSwitch::onMouseMoved(CPoint& where, const CButtonS
   // Without slots there is no position under the pointer.
   if (!buttons.isLeftButton() || !(slotHeight > 0.f)) return kMouseEventHandled;
   const auto slot = static_cast<int32_t>((where.y - size.top) / slotHeight);
-  const float fromTop = switch_steps::positionValue(slot, getNumSubPixmaps());
+  const float fromTop = Korventon::positionValue(slot, getNumSubPixmaps());
   value = inverted ? vmax - fromTop * getRange() : vmin + fromTop * getRange();
   bounceValue();
   CControl::valueChanged();
@@ -36,11 +36,11 @@ bool CKVTVerticalSwitch::onWheel(const CPoint& where, const float& distance,
                                  const CButtonState& buttons) {
   // Up moves towards the top slot, whichever end of the range that is.
   const int32_t n = getNumSubPixmaps();
-  const double towardsTop = inverted ? switch_steps::step(n) : -switch_steps::step(n);
+  const double towardsTop = inverted ? Korventon::positionStep(n) : -Korventon::positionStep(n);
   double moved = value;
   if (distance > 0.1f) moved += towardsTop;
   if (distance < -0.1f) moved -= towardsTop;
-  value = switch_steps::snapped(static_cast<float>(moved), n);
+  value = Korventon::snapToPosition(static_cast<float>(moved), n);
   bounceValue();
   CControl::valueChanged();
   return true;

@@ -44,7 +44,7 @@ CMouseEventResult KVTVerticalSwitch::onMouseMoved(CPoint& where, const CButtonSt
   // n equal slots: the top one is the maximum, the bottom one and below the minimum.
   const int32_t n = getNumSubPixmaps();
   const auto slot = static_cast<int32_t>(static_cast<float>(n) * bandFraction(where));
-  value = 1.f - (vmin + getRange() * switch_steps::positionValue(slot, n));
+  value = 1.f - (vmin + getRange() * Korventon::positionValue(slot, n));
   bounceValue();
   setDirty(true);
   if (listener) listener->valueChanged(this);
@@ -54,7 +54,7 @@ CMouseEventResult KVTVerticalSwitch::onMouseMoved(CPoint& where, const CButtonSt
 bool KVTVerticalSwitch::onWheel(const CPoint& where, const float& distance,
                                 const CButtonState& buttons) {
   const float step = (buttons & kShift) ? wheelStep * fineWheelFactor : wheelStep;
-  value += knob_wheel::notches(distance) * step;
+  value += Korventon::wheelNotches(distance) * step;
   bounceValue();
   setDirty(true);
   if (listener) listener->valueChanged(this);
@@ -63,7 +63,7 @@ bool KVTVerticalSwitch::onWheel(const CPoint& where, const float& distance,
 
 void KVTVerticalSwitch::draw(CDrawContext* context) {
   if (CBitmap* strip = getDrawBackground()) {
-    const int32_t frame = strip_frame::nearest(getValueNormalized(), getNumSubPixmaps());
+    const int32_t frame = Korventon::nearestFrame(getValueNormalized(), getNumSubPixmaps());
     strip->draw(context, size, CPoint(0, frame * getHeightOfOneImage()));
   }
   setDirty(false);

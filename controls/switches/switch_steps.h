@@ -6,7 +6,7 @@
 
 #include "strips/strip_frame.h"
 
-namespace switch_steps {
+namespace Korventon {
 
 inline float positionValue(int32_t index, int32_t n) {
   if (n < 2 || index <= 0) return 0.f;
@@ -15,11 +15,11 @@ inline float positionValue(int32_t index, int32_t n) {
 }
 
 // The distance between two neighbouring positions.
-inline double step(int32_t n) { return n < 2 ? 0.0 : 1.0 / (n - 1); }
+inline double positionStep(int32_t n) { return n < 2 ? 0.0 : 1.0 / (n - 1); }
 
 // The value moved onto the nearest position, the one whose frame shows it.
-inline float snapped(float value, int32_t n) {
-  return positionValue(strip_frame::nearest(value, n), n);
+inline float snapToPosition(float value, int32_t n) {
+  return positionValue(nearestFrame(value, n), n);
 }
 
-}  // namespace switch_steps
+}  // namespace Korventon
