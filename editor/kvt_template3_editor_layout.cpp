@@ -34,7 +34,7 @@ namespace {
 constexpr int32 kEditorTimerMs = 50;
 constexpr int32 kLinearKnobMode = 2;
 
-CRect oneFrame(Layout::Corner corner, CCoord width, CCoord frameHeight)
+CRect oneFrame(Corner corner, CCoord width, CCoord frameHeight)
 {
     return CRect(corner.left, corner.top, corner.left + width, corner.top + frameHeight);
 }
@@ -53,9 +53,9 @@ KVTTemplate3Editor::KVTTemplate3Editor(EditController* owner)
 {
     setIdleRate(kEditorTimerMs);
     bHintsOn = true;
-    setRect(ViewRect(0, 0, Layout::kWidth, Layout::kHeight));
-    setEditorSizeConstrains(CPoint(Layout::kWidth, Layout::kHeight),
-                            CPoint(Layout::kWidth, Layout::kHeight));
+    setRect(ViewRect(0, 0, kEditorWidth, kEditorHeight));
+    setEditorSizeConstrains(CPoint(kEditorWidth, kEditorHeight),
+                            CPoint(kEditorWidth, kEditorHeight));
 }
 
 KVTTemplate3Editor::~KVTTemplate3Editor() = default;
@@ -83,12 +83,12 @@ bool PLUGIN_API KVTTemplate3Editor::open(void* parent, const PlatformType& platf
     uiThread.store(std::this_thread::get_id());
     if (EditController* c = getController())
         c->setKnobMode(kLinearKnobMode);
-    frame = new KVTFrame(CRect(0, 0, Layout::kWidth, Layout::kHeight), this);
+    frame = new KVTFrame(CRect(0, 0, kEditorWidth, kEditorHeight), this);
     frame->setBackgroundColor(kGreyCColor);
     if (!backgroundNormal)
-        backgroundNormal = new CBitmap(CResourceDescription(Layout::kBackgroundNormal));
+        backgroundNormal = new CBitmap(CResourceDescription(kBackgroundNormal));
     if (!backgroundBD)
-        backgroundBD = new CBitmap(CResourceDescription(Layout::kBackgroundBD));
+        backgroundBD = new CBitmap(CResourceDescription(kBackgroundBD));
     currentBackground =
         position(controllerValue(EditorTag::kMode)) == 2 ? backgroundBD : backgroundNormal;
     frame->setBackground(currentBackground);
@@ -125,16 +125,16 @@ void KVTTemplate3Editor::buildViews()
 void KVTTemplate3Editor::buildStatorRing(BitmapLoader& bitmaps)
 {
     phaseIndicator = new CMovieBitmap(CRect(230, 204, 238, 212), this, EditorTag::kPhase,
-                                      bitmaps.get(Layout::kPhaseStrip));
+                                      bitmaps.get(kPhaseStrip));
     phaseIndicator->setValue(1.0f);
     phaseIndicator->setAlphaValue(0.0f);
     frame->addView(phaseIndicator);
 
-    ledUnderlay = new CBitmap(CResourceDescription(Layout::kLedUnderlay));
+    ledUnderlay = new CBitmap(CResourceDescription(kLedUnderlay));
     for (int i = 0; i < kLedCount; ++i) {
         auto* led = new LEDMovieBitmap(
-            oneFrame(Layout::kLeds[i], Layout::kLedSize, Layout::kLedSize), this,
-            EditorTag::kStatorLeds, bitmaps.get(Layout::kLedStrip));
+            oneFrame(kLeds[i], kLedSize, kLedSize), this,
+            EditorTag::kStatorLeds, bitmaps.get(kLedStrip));
         led->underlay = ledUnderlay;
         led->underlayOffset = CPoint(0, 0);
         led->setValue(0.0f);
@@ -148,22 +148,22 @@ void KVTTemplate3Editor::buildStatorRing(BitmapLoader& bitmaps)
 
 void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
 {
-    auto buttonRect = [&](Layout::Corner corner, int strip) {
-        return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / Layout::kButtonFrames);
+    auto buttonRect = [&](Corner corner, int strip) {
+        return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / kButtonFrames);
     };
-    stopButton = new KVTOnOffButton(buttonRect({382, 351}, Layout::kStopStrip), this,
-                                    EditorTag::kStop, bitmaps.get(Layout::kStopStrip));
+    stopButton = new KVTOnOffButton(buttonRect({382, 351}, kStopStrip), this,
+                                    EditorTag::kStop, bitmaps.get(kStopStrip));
     frame->addView(stopButton);
 
-    const CCoord speedFrame = bitmaps.height(Layout::kSpeedStrip) / Layout::kButtonFrames;
-    speedButton = new CClickKickButton(buttonRect({353, 352}, Layout::kSpeedStrip), this,
+    const CCoord speedFrame = bitmaps.height(kSpeedStrip) / kButtonFrames;
+    speedButton = new CClickKickButton(buttonRect({353, 352}, kSpeedStrip), this,
                                        EditorTag::kSpeed, speedFrame,
-                                       bitmaps.get(Layout::kSpeedStrip), CPoint(0, 0));
+                                       bitmaps.get(kSpeedStrip), CPoint(0, 0));
     frame->addView(speedButton);
 
-    CBitmap* leverStrip = bitmaps.get(Layout::kLeverStrip);
+    CBitmap* leverStrip = bitmaps.get(kLeverStrip);
     lever = new KVTVerticalSwitch(
-        oneFrame({353, 153}, leverStrip->getWidth(), leverStrip->getHeight() / Layout::kLeverFrames),
+        oneFrame({353, 153}, leverStrip->getWidth(), leverStrip->getHeight() / kLeverFrames),
         this,
         EditorTag::kLever, leverStrip, 38.f, 152.f, 10.f, 170.f, CPoint(0, 0));
     lever->wheelStep = 0.15f;
@@ -172,20 +172,20 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
 
     buildKnobs(bitmaps);
 
-    syncButton = new KVTOnOffButton(buttonRect({267, 160}, Layout::kSyncStrip), this,
-                                    EditorTag::kSync, bitmaps.get(Layout::kSyncStrip));
+    syncButton = new KVTOnOffButton(buttonRect({267, 160}, kSyncStrip), this,
+                                    EditorTag::kSync, bitmaps.get(kSyncStrip));
     frame->addView(syncButton);
 
-    const CCoord switchFrame = bitmaps.height(Layout::kModeSwitchStrip) / Layout::kModeSwitchFrames;
+    const CCoord switchFrame = bitmaps.height(kModeSwitchStrip) / kModeSwitchFrames;
     modeSwitch = new CKVTHorizontalSwitchScan(
-        oneFrame({267, 174}, bitmaps.width(Layout::kModeSwitchStrip), switchFrame), this,
+        oneFrame({267, 174}, bitmaps.width(kModeSwitchStrip), switchFrame), this,
         // The switch counts its positions by its frame count; the scan frame follows them.
-        EditorTag::kMode, Layout::kModeSwitchPositions, switchFrame, Layout::kModeSwitchPositions,
-        bitmaps.get(Layout::kModeSwitchStrip));
+        EditorTag::kMode, kModeSwitchPositions, switchFrame, kModeSwitchPositions,
+        bitmaps.get(kModeSwitchStrip));
     modeSwitch->scanMode = false;
     frame->addView(modeSwitch);
 
-    CBitmap* about = bitmaps.get(Layout::kAboutImage);
+    CBitmap* about = bitmaps.get(kAboutImage);
     aboutBox = new CAbout(CRect(35, 160, 260, 182), this, EditorTag::kAbout, about,
                           CRect(0, 0, about->getWidth(), about->getHeight()), CPoint(0, 0),
                           CPoint(281, 183));
@@ -194,28 +194,28 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
 
 void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
 {
-    const CCoord knobWidth = bitmaps.width(Layout::kKnobSizeStrip);
-    const CCoord knobFrame = bitmaps.height(Layout::kKnobSizeStrip) / Layout::kKnobFrames;
-    const CCoord qualityWidth = bitmaps.width(Layout::kQualityStrip);
-    const CCoord qualityFrame = bitmaps.height(Layout::kQualityStrip) / Layout::kQualityFrames;
-    const int displayWidth = static_cast<int>(knobWidth + Layout::kDisplayExtraWidth);
+    const CCoord knobWidth = bitmaps.width(kKnobSizeStrip);
+    const CCoord knobFrame = bitmaps.height(kKnobSizeStrip) / kKnobFrames;
+    const CCoord qualityWidth = bitmaps.width(kQualityStrip);
+    const CCoord qualityFrame = bitmaps.height(kQualityStrip) / kQualityFrames;
+    const int displayWidth = static_cast<int>(knobWidth + kDisplayExtraWidth);
     EditController* c = getController();
 
     int knob = 0;
     int twin = 0;
     twinOf.fill(-1);
-    for (const Layout::KnobRow& row : Layout::kKnobs) {
+    for (const KnobRow& row : kKnobs) {
         const bool quality = row.tag == static_cast<int32>(EditorTag::kQuality);
         const CCoord width = quality ? qualityWidth : knobWidth;
         const CCoord height = quality ? qualityFrame : knobFrame;
         auto* k = new CAnimKnob3(oneFrame(row.corner, width, height), this, row.tag,
-                                 quality ? Layout::kQualityFrames : Layout::kKnobFrames,
+                                 quality ? kQualityFrames : kKnobFrames,
                                  static_cast<int>(width), static_cast<int>(height),
                                  bitmaps.get(row.strip), CPoint(0, 0));
         k->setDefaultValue(static_cast<float>(row.defaultValue));
-        k->wheelStep = quality ? Layout::kQualityWheelStep : Layout::kKnobWheelStep;
-        k->fineWheelFactor = Layout::kKnobFineWheelFactor;
-        k->dragRangeFactor = quality ? Layout::kQualityDragRangeFactor : Layout::kKnobDragRangeFactor;
+        k->wheelStep = quality ? kQualityWheelStep : kKnobWheelStep;
+        k->fineWheelFactor = kKnobFineWheelFactor;
+        k->dragRangeFactor = quality ? kQualityDragRangeFactor : kKnobDragRangeFactor;
         frame->addView(k);
         if (row.twin) {
             const int partner = knobIndexOf(static_cast<uint32>(row.tag));
@@ -226,10 +226,10 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
         }
         knobs[knob] = k;
 
-        const CCoord top = row.corner.top + height + Layout::kDisplayGap;
+        const CCoord top = row.corner.top + height + kDisplayGap;
         const CRect place(row.displayLeft, top,
                           row.displayLeft + displayWidth + row.displayWidthDelta,
-                          top + Layout::kDisplayHeight);
+                          top + kDisplayHeight);
         auto* display = new CScannerParamDisplay(place, currentBackground, 0);
         display->homeRect = place;
         display->highlightState = CScannerParamDisplay::kHighlightUnset;
@@ -243,10 +243,10 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
         displays[knob++] = display;
     }
 
-    CBitmap* modeStrip = bitmaps.get(Layout::kModeKnobStrip);
-    const int modeFrame = static_cast<int>(modeStrip->getHeight() / Layout::kModeKnobFrames);
+    CBitmap* modeStrip = bitmaps.get(kModeKnobStrip);
+    const int modeFrame = static_cast<int>(modeStrip->getHeight() / kModeKnobFrames);
     typeKnob = new CContinuousAnimKnob3(oneFrame({260, 208}, modeStrip->getWidth(), modeFrame), this,
-                                        EditorTag::kScannerMode, Layout::kModeKnobFrames,
+                                        EditorTag::kScannerMode, kModeKnobFrames,
                                         static_cast<int>(modeStrip->getWidth()), modeFrame,
                                         modeStrip, CPoint(0, 0));
     typeKnob->setDefaultValue(1.0f);
@@ -259,10 +259,10 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
 void KVTTemplate3Editor::buildModeLabels(BitmapLoader& bitmaps)
 {
     for (int i = 0; i < kLabelCount; ++i) {
-        const Layout::LabelRow& row = Layout::kLabels[i];
+        const LabelRow& row = kLabels[i];
         modeLabels[i] = new ScannerEmptyButton(
-            oneFrame(row.corner, Layout::kLabelSize, Layout::kLabelSize), this, row.tag,
-            Layout::kButtonFrames, Layout::kLabelSize, bitmaps.get(row.bitmap));
+            oneFrame(row.corner, kLabelSize, kLabelSize), this, row.tag,
+            kButtonFrames, kLabelSize, bitmaps.get(row.bitmap));
     }
     for (ScannerEmptyButton* label : modeLabels)
         frame->addView(label);
@@ -270,25 +270,25 @@ void KVTTemplate3Editor::buildModeLabels(BitmapLoader& bitmaps)
 
 void KVTTemplate3Editor::buildBypassAndHints(BitmapLoader& bitmaps)
 {
-    auto buttonRect = [&](Layout::Corner corner, int strip) {
-        return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / Layout::kButtonFrames);
+    auto buttonRect = [&](Corner corner, int strip) {
+        return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / kButtonFrames);
     };
-    bypassButton = new KVTOnOffButton(buttonRect({149, 268}, Layout::kBypassStrip), this,
-                                      EditorTag::kBypass, bitmaps.get(Layout::kBypassStrip));
+    bypassButton = new KVTOnOffButton(buttonRect({149, 268}, kBypassStrip), this,
+                                      EditorTag::kBypass, bitmaps.get(kBypassStrip));
     bypassButton->setValue(0.0f);
     frame->addView(bypassButton);
 
     leverModeSwitch = new CKVTClickSwitch(CRect(309, 563, 365, 578), this, EditorTag::kLeverMode,
-                                          bitmaps.get(Layout::kLeverModeStrip),
-                                          Layout::kClickSwitchPositions);
+                                          bitmaps.get(kLeverModeStrip),
+                                          kClickSwitchPositions);
     frame->addView(leverModeSwitch);
     speedModeSwitch = new CKVTClickSwitch(CRect(365, 563, 447, 578), this, EditorTag::kSpeedMode,
-                                          bitmaps.get(Layout::kSpeedModeStrip),
-                                          Layout::kClickSwitchPositions);
+                                          bitmaps.get(kSpeedModeStrip),
+                                          kClickSwitchPositions);
     frame->addView(speedModeSwitch);
 
     hintsButton = new KVTOnOff3Button(CRect(422, 543, 437, 559), this, EditorTag::kHintsSwitch,
-                                      bitmaps.get(Layout::kHintsStrip));
+                                      bitmaps.get(kHintsStrip));
     hintsButton->setValue(bHintsOn ? 1.0f : 0.0f);
     hintsButton->setDirty(true);
     frame->addView(hintsButton);
