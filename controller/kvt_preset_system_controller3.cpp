@@ -37,7 +37,7 @@ tresult PLUGIN_API KVTPresetSystemController3::initialize(FUnknown* context)
     if (result != kResultOk)
         return result;
     paths.clear();
-    preferences = std::make_unique<KvtPlatform::Preferences>(kPreferencesDomain, preferencesRoot);
+    preferences = std::make_unique<Korventon::Preferences>(kPreferencesDomain, preferencesRoot);
     chunkSize = static_cast<int64>(kChunkBytes);
     chunkBuffer = std::make_unique<KVTChunk>();
     bank = std::make_unique<presetbank>();

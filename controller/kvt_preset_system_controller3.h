@@ -224,7 +224,7 @@ protected:
     int64 chunkSize = 0;
     Korventon::RememberedPaths paths;
     std::string preferencesRoot;
-    std::unique_ptr<KvtPlatform::Preferences> preferences;
+    std::unique_ptr<Korventon::Preferences> preferences;
 };
 #pragma GCC diagnostic pop
 

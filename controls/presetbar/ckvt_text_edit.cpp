@@ -17,7 +17,7 @@ constexpr float kEntryPadding = 5.f;
 // From this weight on (the scale where 5 is regular) the entry's font is bold.
 constexpr int kBoldWeight = 9;
 
-KvtPlatform::EntryColor entryColor(const CColor& c) { return {c.red, c.green, c.blue, c.alpha}; }
+Korventon::EntryColor entryColor(const CColor& c) { return {c.red, c.green, c.blue, c.alpha}; }
 
 }  // namespace
 
@@ -136,7 +136,7 @@ void CKVTTextEdit::initMAC() {
   CPoint origin(size.left, size.top);
   localToFrame(origin);
 
-  KvtPlatform::TextEntryRequest request;
+  Korventon::TextEntryRequest request;
   request.left = static_cast<int>(screen.x + origin.x + customEditionOffset.x);
   request.top = static_cast<int>(
       static_cast<float>(screen.y + origin.y + customEditionOffset.y) +
@@ -159,14 +159,14 @@ void CKVTTextEdit::initMAC() {
 
   // The editor may close this field while the entry is open; it must not vanish under us.
   CBaseObjectGuard guard(this);
-  const KvtPlatform::TextEntryResult result = KvtPlatform::textEntryRunner().run(request);
-  if (result.outcome == KvtPlatform::TextEntryOutcome::kUnavailable || !isAttached()) {
+  const Korventon::TextEntryResult result = Korventon::textEntryRunner().run(request);
+  if (result.outcome == Korventon::TextEntryOutcome::kUnavailable || !isAttached()) {
     editing = false;
     setDirty(true);
     return;
   }
-  if (result.outcome == KvtPlatform::TextEntryOutcome::kConfirmed)
-    setText(KvtPlatform::cutUtf8(result.text, kMaxEntryBytes).c_str());
+  if (result.outcome == Korventon::TextEntryOutcome::kConfirmed)
+    setText(Korventon::cutUtf8(result.text, kMaxEntryBytes).c_str());
   finishEditing();
 }
 

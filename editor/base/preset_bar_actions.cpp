@@ -102,7 +102,7 @@ void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
             return;
         const int32 k = presetOfFieldValue(value);
         if (k == c->getPresetNo())
-            c->setPresetName(KvtPlatform::cutUtf8(bar.nameField->getText(), kPresetNameBytes).c_str());
+            c->setPresetName(Korventon::cutUtf8(bar.nameField->getText(), kPresetNameBytes).c_str());
         else
             c->setPresetNo(k);
         sendBarNotification(kNameFieldTag, value);
