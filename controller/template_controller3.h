@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preset_system_controller3.h"
+#include "kvt_preset_system_controller3.h"
 
 #include "dependent/change_nesting.h"
 #include "dependent/link_relations.h"

@@ -6,10 +6,9 @@
 #include <cstdint>
 
 namespace Korventon {
-namespace Layout {
 
-constexpr int kWidth = 448;
-constexpr int kHeight = 601;
+constexpr int kEditorWidth = 448;
+constexpr int kEditorHeight = 601;
 
 // Bitmap numbers.
 enum Bitmap : int {
@@ -126,5 +125,4 @@ constexpr LabelRow kLabels[] = {
     {306, 2104, {256, 189}}, {307, 2102, {301, 189}}, {308, 2105, {323, 227}},
 };
 
-}  // namespace Layout
 }  // namespace Korventon

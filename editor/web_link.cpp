@@ -9,7 +9,7 @@ namespace {
 // The address is one argument of the program; no shell ever parses it.
 void openWithXdg(const char* address)
 {
-    KvtPlatform::startProgram({"xdg-open", address});
+    Korventon::startProgram({"xdg-open", address});
 }
 
 WebOpener currentOpener = openWithXdg;

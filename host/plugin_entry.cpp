@@ -1,6 +1,6 @@
 // The plug-in's entry point: the host asks for an effect, and gets the one
 // object that is effect, controller and processor at once.
-#include "effect_wrapper.h"
+#include "kvt_effect_wrapper.h"
 
 #include "lumivar_art.h"
 #include "vst2/vst_entry.h"

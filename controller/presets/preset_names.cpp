@@ -1,5 +1,5 @@
 // Preset names and re-initialising a row.
-#include "preset_system_controller3.h"
+#include "kvt_preset_system_controller3.h"
 
 #include <cstring>
 

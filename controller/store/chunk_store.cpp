@@ -1,5 +1,5 @@
 // The host state: the whole bank and the MIDI map as one KVTChunk.
-#include "preset_system_controller3.h"
+#include "kvt_preset_system_controller3.h"
 
 #include "param_tags.h"
 

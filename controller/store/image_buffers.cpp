@@ -1,6 +1,6 @@
 // The bank, preset and MIDI-settings images of the controller's state, and
 // applying a decoded image.
-#include "preset_system_controller3.h"
+#include "kvt_preset_system_controller3.h"
 
 #include "param_tags.h"
 

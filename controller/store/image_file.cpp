@@ -95,7 +95,7 @@ bool linkTarget(const std::string& path, std::string* target)
 
 std::optional<std::vector<uint8_t>> readImageFile(const std::string& path)
 {
-    return KvtPlatform::readRegularFile(path, kMaxImageFileBytes);
+    return Korventon::readRegularFile(path, kMaxImageFileBytes);
 }
 
 bool replaceImageFile(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -106,7 +106,7 @@ bool replaceImageFile(const std::string& path, const std::vector<uint8_t>& bytes
     const std::string folder = folderOf(target);
     if (target.size() == folder.size())
         return false;
-    KvtPlatform::removeStaleTemporaries(folder, isSaveTemporary);
+    Korventon::removeStaleTemporaries(folder, isSaveTemporary);
     std::string temp;
     const int fd = createTemporary(folder, &temp);
     if (fd < 0)
@@ -116,7 +116,7 @@ bool replaceImageFile(const std::string& path, const std::vector<uint8_t>& bytes
         unlink(temp.c_str());
         return false;
     }
-    return KvtPlatform::commitReplacement(fd, temp, target, bytes.data(), bytes.size());
+    return Korventon::commitReplacement(fd, temp, target, bytes.data(), bytes.size());
 }
 
 }  // namespace Korventon

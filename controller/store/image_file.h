@@ -27,7 +27,7 @@ std::optional<std::vector<uint8_t>> readImageFile(const std::string& path);
 // and the close, then renames it over the target. An existing file keeps its
 // permissions. False, with the target untouched, on any failure. Clears away
 // the temporary files that saves into that folder left when they never
-// finished (".kvtsave.<process>.<count>", see KvtPlatform::removeStaleTemporaries).
+// finished (".kvtsave.<process>.<count>", see Korventon::removeStaleTemporaries).
 bool replaceImageFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace Korventon

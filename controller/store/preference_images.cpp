@@ -1,6 +1,6 @@
 // The default images, the A/B memories and the remembered paths in the
 // user's preferences, and the start-up that loads them.
-#include "preset_system_controller3.h"
+#include "kvt_preset_system_controller3.h"
 
 #include "param_tags.h"
 #include "store/preferences_keys.h"

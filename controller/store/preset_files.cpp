@@ -1,5 +1,5 @@
 // Bank, preset and MIDI-settings files, and the remembered folder and names.
-#include "preset_system_controller3.h"
+#include "kvt_preset_system_controller3.h"
 
 #include "images/image_check.h"
 #include "store/image_file.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace kvt_buttons {
+namespace Korventon {
 
 float toggledInFloat(float value) { return static_cast<int>(value + 0.5f) == 0 ? 1.f : 0.f; }
 
@@ -47,4 +47,4 @@ VSTGUI::CMouseEventResult setHovered(VSTGUI::CView& view, bool& hovered, bool st
   return VSTGUI::kMouseEventHandled;
 }
 
-}  // namespace kvt_buttons
+}  // namespace Korventon

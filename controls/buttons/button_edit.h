@@ -3,7 +3,7 @@
 
 #include "vstgui/ccontrol.h"
 
-namespace kvt_buttons {
+namespace Korventon {
 
 // A value that rounds to 0 becomes 1, anything else 0; the rounding sum is taken in float.
 float toggledInFloat(float value);
@@ -31,4 +31,4 @@ void wheelToggleAsOneEdit(VSTGUI::CControl& control, float distance);
 // The pointer entering or leaving a button with a hover frame: redraws it in the new state.
 VSTGUI::CMouseEventResult setHovered(VSTGUI::CView& view, bool& hovered, bool state);
 
-}  // namespace kvt_buttons
+}  // namespace Korventon

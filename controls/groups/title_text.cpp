@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Korventon {
+
 std::string narrowTitle(const Steinberg::char16* text, int32_t length) {
   std::string narrow;
   if (!text || length <= 0) return narrow;
@@ -14,3 +16,5 @@ std::string narrowTitle(const Steinberg::char16* text, int32_t length) {
 std::string narrowTitle(const Steinberg::char16* text) {
   return narrowTitle(text, static_cast<int32_t>(kMaxTitleChars));
 }
+
+}  // namespace Korventon

@@ -8,6 +8,8 @@
 
 #include "pluginterfaces/base/ftypes.h"
 
+namespace Korventon {
+
 // The longest title a strip shows; longer ones are cut.
 constexpr size_t kMaxTitleChars = 128;
 
@@ -17,3 +19,5 @@ std::string narrowTitle(const Steinberg::char16* text, int32_t length);
 
 // As above for a terminated text.
 std::string narrowTitle(const Steinberg::char16* text);
+
+}  // namespace Korventon

@@ -4,9 +4,9 @@
 
 #include "vstgui/ccontrol.h"
 
-namespace knob_wheel {
+namespace Korventon {
 
-inline float notches(float distance) {
+inline float wheelNotches(float distance) {
   if (distance > 0.1f) return 1.f;
   if (distance < -0.1f) return -1.f;
   return distance;
@@ -15,10 +15,10 @@ inline float notches(float distance) {
 // Moves the knob by one wheel event; a change is reported as a complete gesture of its own
 // after redraw has asked for the new frame. Without a listener the value moves silently.
 template <typename Redraw>
-void turn(VSTGUI::CControl& knob, float distance, const VSTGUI::CButtonState& buttons,
+void turnByWheel(VSTGUI::CControl& knob, float distance, const VSTGUI::CButtonState& buttons,
           float wheelStep, float fineWheelFactor, Redraw redraw) {
   const float step = (buttons & VSTGUI::kShift) ? wheelStep * fineWheelFactor : wheelStep;
-  knob.setValue(knob.getValue() + notches(distance) * step);
+  knob.setValue(knob.getValue() + wheelNotches(distance) * step);
   if (!knob.isDirty() || !knob.getListener()) return;
   redraw();
   knob.beginEdit();
@@ -26,4 +26,4 @@ void turn(VSTGUI::CControl& knob, float distance, const VSTGUI::CButtonState& bu
   knob.endEdit();
 }
 
-}  // namespace knob_wheel
+}  // namespace Korventon

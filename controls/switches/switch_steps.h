@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-namespace switch_steps {
+#include "strips/strip_frame.h"
+
+namespace Korventon {
 
 inline float positionValue(int32_t index, int32_t n) {
   if (n < 2 || index <= 0) return 0.f;
@@ -13,19 +15,11 @@ inline float positionValue(int32_t index, int32_t n) {
 }
 
 // The distance between two neighbouring positions.
-inline double step(int32_t n) { return n < 2 ? 0.0 : 1.0 / (n - 1); }
+inline double positionStep(int32_t n) { return n < 2 ? 0.0 : 1.0 / (n - 1); }
 
-// The value moved onto the nearest position.
-inline float snapped(float value, int32_t n) {
-  if (n < 2 || !(value > 0.f)) return 0.f;
-  if (value >= 1.f) return 1.f;
-  return positionValue(static_cast<int32_t>(value * static_cast<float>(n - 1) + 0.5f), n);
+// The value moved onto the nearest position, the one whose frame shows it.
+inline float snapToPosition(float value, int32_t n) {
+  return positionValue(nearestFrame(value, n), n);
 }
 
-// The frame of the strip that shows a value: the nearest position's.
-inline int32_t frameOf(float value, int32_t n) {
-  const float position = snapped(value, n) * static_cast<float>(n - 1);
-  return static_cast<int32_t>(position + 0.5f);
-}
-
-}  // namespace switch_steps
+}  // namespace Korventon

@@ -2,8 +2,8 @@
 #include "bar_layout.h"
 #include "force_extension.h"
 #include "home_folder.h"
-#include "preset_system_controller3.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_controller3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "vstgui/cfileselector.h"
 #include "vstgui/cframe.h"

@@ -21,13 +21,13 @@ std::string OperationManual::missingMessage()
 void OperationManual::open()
 {
     const std::string home = homeFolder();
-    if (!home.empty() && KvtPlatform::documentOpener().open(home + "/" + homeRelativePath()))
+    if (!home.empty() && Korventon::documentOpener().open(home + "/" + homeRelativePath()))
         return;
-    KvtPlatform::AlertRequest alert;
+    Korventon::AlertRequest alert;
     alert.message = missingMessage();
     alert.informative = "";
     alert.button = "OK";
-    KvtPlatform::alertRunner().show(alert);
+    Korventon::alertRunner().show(alert);
 }
 
 }  // namespace Vst

@@ -2,8 +2,8 @@
 #include "bar_layout.h"
 #include "midi_names.h"
 #include "operation_manual.h"
-#include "preset_system_controller3.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_controller3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "textentry/entry_text.h"
 
@@ -102,7 +102,7 @@ void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
             return;
         const int32 k = presetOfFieldValue(value);
         if (k == c->getPresetNo())
-            c->setPresetName(KvtPlatform::cutUtf8(bar.nameField->getText(), kPresetNameBytes).c_str());
+            c->setPresetName(Korventon::cutUtf8(bar.nameField->getText(), kPresetNameBytes).c_str());
         else
             c->setPresetNo(k);
         sendBarNotification(kNameFieldTag, value);

@@ -1,8 +1,8 @@
 // The preset and MIDI bar, built control by control in the order the window stacks them.
 #include "bar_layout.h"
 #include "midi_names.h"
-#include "preset_system_controller3.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_controller3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "vstgui/cbitmap.h"
 #include "vstgui/cfont.h"

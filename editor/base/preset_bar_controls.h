@@ -1,12 +1,12 @@
 #pragma once
 // The bar's controls as the editor reaches them; null until the bar is built.
 
-#include "presetbar/kv_kick_button.h"
-#include "presetbar/kv_on_off_button.h"
-#include "presetbar/kv_param_display.h"
-#include "presetbar/kv_rocker_switch.h"
-#include "presetbar/kvt_text_edit.h"
-#include "presetbar/save_load_button.h"
+#include "presetbar/ckv_kick_button.h"
+#include "presetbar/ckv_on_off_button.h"
+#include "presetbar/ckv_param_display.h"
+#include "presetbar/ckv_rocker_switch.h"
+#include "presetbar/ckvt_text_edit.h"
+#include "presetbar/c_save_load_button.h"
 #include "vstgui/coptionmenu.h"
 
 namespace Steinberg {

@@ -2,8 +2,8 @@
 // the MIDI displays and buttons on every timer tick.
 #include "bar_layout.h"
 #include "midi_names.h"
-#include "preset_system_controller3.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_controller3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "vstgui/cframe.h"
 #include "vstgui/cvstguitimer.h"

@@ -51,9 +51,9 @@ size_t XPlatFileWrite(FILE* file, const void* buffer, size_t count)
 
 void XPlatDisplayAlert(const char* text)
 {
-    KvtPlatform::AlertRequest alert;
+    Korventon::AlertRequest alert;
     alert.message = text ? text : "";
-    KvtPlatform::alertRunner().show(alert);
+    Korventon::alertRunner().show(alert);
 }
 
 }  // namespace Vst

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 namespace {
 
@@ -60,4 +60,4 @@ void removeStaleTemporaries(const std::string& folder, bool (*isTemporary)(const
     closedir(dir);
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

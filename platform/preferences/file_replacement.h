@@ -9,7 +9,7 @@
 #include <ctime>
 #include <string>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 // How long a temporary file must have stood unchanged before a later save
 // takes it for the leftover of one that never finished. No save of a file of
@@ -28,4 +28,4 @@ bool commitReplacement(int fd, const std::string& temp, const std::string& targe
 // this user, last changed at least kStaleTemporarySeconds ago.
 void removeStaleTemporaries(const std::string& folder, bool (*isTemporary)(const std::string& name));
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

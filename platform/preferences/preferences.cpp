@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool Preferences::remove(const std::string& key)
     return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

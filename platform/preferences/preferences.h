@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 // A user's preferences for one application: named byte images and strings,
 // kept as one file per key in a folder named by the application's
@@ -50,4 +50,4 @@ private:
 // $XDG_CONFIG_HOME if it is an absolute path, else $HOME/.config, else "".
 std::string xdgConfigHome();
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 std::optional<std::vector<uint8_t>> readRegularFile(const std::string& path, size_t maxBytes)
 {
@@ -35,4 +35,4 @@ std::optional<std::vector<uint8_t>> readRegularFile(const std::string& path, siz
     return bytes;
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

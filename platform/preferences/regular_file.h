@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 // The bytes of the regular file at path (symbolic links are followed);
 // nothing for any other kind of file, for a file larger than maxBytes, or on
@@ -17,4 +17,4 @@ namespace KvtPlatform {
 // blocking and its kind is checked before anything is read.
 std::optional<std::vector<uint8_t>> readRegularFile(const std::string& path, size_t maxBytes);
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -79,7 +79,7 @@ class GeneratedArt : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = freshFolder("a");
-    ASSERT_TRUE(kvt::art::writeEditorArt(folder_.string()));
+    ASSERT_TRUE(Korventon::writeEditorArt(folder_.string()));
   }
   static void TearDownTestSuite() { fs::remove_all(folder_); }
 
@@ -156,7 +156,7 @@ TEST_F(GeneratedArt, TheTwoBackgroundsDiffer) {
 
 TEST_F(GeneratedArt, ASecondRunWritesTheSameBytes) {
   const fs::path again = freshFolder("b");
-  ASSERT_TRUE(kvt::art::writeEditorArt(again.string()));
+  ASSERT_TRUE(Korventon::writeEditorArt(again.string()));
   for (const ExpectedArt& art : kExpectedArt) {
     SCOPED_TRACE(art.number);
     const std::string name = std::to_string(art.number) + ".png";
@@ -167,7 +167,7 @@ TEST_F(GeneratedArt, ASecondRunWritesTheSameBytes) {
 
 TEST(ArtCatalog, DrawsTheNumbersTheBuildCompilesIn) {
   std::vector<int> drawn;
-  for (const auto& piece : kvt::art::editorArt()) drawn.push_back(piece.number);
+  for (const auto& piece : Korventon::editorArt()) drawn.push_back(piece.number);
   std::vector<int> compiled{KVT_EDITOR_ART_NUMBERS};
   std::sort(drawn.begin(), drawn.end());
   std::sort(compiled.begin(), compiled.end());

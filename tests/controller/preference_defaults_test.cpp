@@ -20,7 +20,7 @@ class PreferenceDefaults : public testing::Test
 {
 protected:
     TempFolder preferences;
-    KvtPlatform::Preferences stored{kPreferencesDomain, preferences.path()};
+    Korventon::Preferences stored{kPreferencesDomain, preferences.path()};
     IPtr<RecordingController> controller = storeController(preferences);
 };
 

@@ -10,7 +10,7 @@
 
 #include <cerrno>
 
-using namespace KvtPlatform;
+using namespace Korventon;
 
 TEST(ProgramLaunch, AProgramThatIsNotThereDoesNotStart)
 {

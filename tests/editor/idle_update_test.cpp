@@ -1,6 +1,6 @@
 // The SDK timer on the toolkit's run loop, and the handler that delivers
 // the SDK's deferred updates every 33 ms while an editor exists.
-#include "idle_update_handler.h"
+#include "idle_update_kvt_handler.h"
 
 #include "base/source/updatehandler.h"
 #include "test_support.h"

@@ -1,7 +1,7 @@
 // The editor the host talks to: the controller's view made on demand, its
 // rectangle, open and close cycles, keys, wheel, knob modes and resizes,
 // against a controller whose views record what they are told.
-#include "editor_wrapper.h"
+#include "kvt_editor_wrapper.h"
 
 #include "vst2/audio_effect_x.h"
 

@@ -18,8 +18,8 @@ struct Loaded {
     Loaded() : host(120.0)
     {
         std::string error;
-        library = vsthost::PluginLibrary::open(PLUGIN_PATH, error);
-        if (library) effect = vsthost::PluginInstance::create(*library, host, error);
+        library = Korventon::PluginLibrary::open(PLUGIN_PATH, error);
+        if (library) effect = Korventon::PluginInstance::create(*library, host, error);
         EXPECT_TRUE(effect) << error;
     }
     ~Loaded()
@@ -28,9 +28,9 @@ struct Loaded {
             EXPECT_EQ(effect->textOverflows(), 0);
         }
     }
-    vsthost::Host host;
-    std::unique_ptr<vsthost::PluginLibrary> library;
-    std::unique_ptr<vsthost::PluginInstance> effect;
+    Korventon::Host host;
+    std::unique_ptr<Korventon::PluginLibrary> library;
+    std::unique_ptr<Korventon::PluginInstance> effect;
 };
 
 }  // namespace
@@ -61,19 +61,19 @@ TEST(Loaded, AHostSeesTheIdentityParametersAndTexts)
 
 TEST(Loaded, RendersInSingleAndDoublePrecision)
 {
-    vsthost::AudioData input;
+    Korventon::AudioData input;
     input.sampleRate = 48000;
     input.channels.assign(2, std::vector<double>(24000));
     for (size_t i = 0; i < input.channels[0].size(); ++i)
         input.channels[0][i] = input.channels[1][i] = 0.4 * std::sin(0.05 * double(i));
-    vsthost::AudioData single, twice;
+    Korventon::AudioData single, twice;
     for (bool doublePrecision : {false, true}) {
         Loaded p;
         ASSERT_TRUE(p.effect);
-        vsthost::RenderSettings settings;
+        Korventon::RenderSettings settings;
         settings.doublePrecision = doublePrecision;
         std::string error;
-        ASSERT_TRUE(vsthost::renderAudio(*p.effect, p.host, input, settings,
+        ASSERT_TRUE(Korventon::renderAudio(*p.effect, p.host, input, settings,
                                          doublePrecision ? twice : single, error))
             << error;
     }
@@ -107,7 +107,7 @@ void storeFloat(std::vector<unsigned char>& bytes, size_t at, float v)
     std::memcpy(bytes.data() + at, &v, sizeof v);
 }
 
-void sendControlChange(vsthost::PluginInstance& effect, unsigned status, unsigned cc, unsigned value)
+void sendControlChange(Korventon::PluginInstance& effect, unsigned status, unsigned cc, unsigned value)
 {
     VstMidiEvent event{};
     event.type = kVstMidiType;
@@ -162,15 +162,15 @@ TEST(Loaded, LumivarFilesApplyThroughTheChunk)
     const std::vector<uint8_t> preset = Steinberg::Vst::writePresetImage(row);
     std::vector<unsigned char> chunk = p.effect->chunk();
     std::string error;
-    ASSERT_TRUE(vsthost::mergeLumivarFile(chunk, {preset.begin(), preset.end()}, error)) << error;
+    ASSERT_TRUE(Korventon::mergeLumivarFile(chunk, {preset.begin(), preset.end()}, error)) << error;
     ASSERT_EQ(p.effect->setChunk(chunk), 0);
     EXPECT_EQ(p.effect->text(effGetProgramName, 0, kVstMaxProgNameLen), "From a file");
     EXPECT_FLOAT_EQ(p.effect->parameter(18), 0.25f);
 
     std::vector<unsigned char> same = p.effect->chunk();
-    EXPECT_FALSE(vsthost::mergeLumivarFile(same, {1, 2, 3, 4, 5}, error));
+    EXPECT_FALSE(Korventon::mergeLumivarFile(same, {1, 2, 3, 4, 5}, error));
     std::vector<unsigned char> cut(preset.begin(), preset.begin() + 300);
-    EXPECT_FALSE(vsthost::mergeLumivarFile(same, cut, error));
+    EXPECT_FALSE(Korventon::mergeLumivarFile(same, cut, error));
     EXPECT_EQ(same, p.effect->chunk());
 }
 
@@ -225,7 +225,7 @@ struct EntryHost {
 TEST(Loaded, TheHostHearsOfNoEditBeforeItHasTheEffect)
 {
     std::string error;
-    auto library = vsthost::PluginLibrary::open(PLUGIN_PATH, error);
+    auto library = Korventon::PluginLibrary::open(PLUGIN_PATH, error);
     ASSERT_TRUE(library) << error;
     EntryHost::calls.clear();
     EntryHost::known = nullptr;

@@ -2,7 +2,7 @@
 // and hands on MIDI control changes: the dependent rules (tempo sync, Link,
 // the Mode faces, the Speed button) run on all of them at once, and none may
 // leave a value outside its range or a preset the host cannot read back.
-#include "effect_wrapper.h"
+#include "kvt_effect_wrapper.h"
 #include "param_tags.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 // A host callback that records what the plug-in object tells the host and
 // answers its version and time requests.
-#include "effect_wrapper.h"
+#include "kvt_effect_wrapper.h"
 
 #include <cmath>
 #include <memory>

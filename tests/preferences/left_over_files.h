@@ -12,7 +12,7 @@
 namespace kvt_test {
 
 // Old enough to be taken for the leftover of a save that never finished.
-constexpr time_t kStaleAge = KvtPlatform::kStaleTemporarySeconds + 60;
+constexpr time_t kStaleAge = Korventon::kStaleTemporarySeconds + 60;
 
 struct LeftOver {
     const char* name;

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using KvtPlatform::Preferences;
+using Korventon::Preferences;
 namespace fs = std::filesystem;
 
 namespace {
@@ -81,7 +81,7 @@ TEST_F(PreferencesTest, TheConfigFolderComesFromTheEnvironment)
     EXPECT_EQ(Preferences("com.example.test").folder(), root + "/com.example.test");
     setenv("XDG_CONFIG_HOME", "relative/path", 1);  // not absolute: ignored
     setenv("HOME", root.c_str(), 1);
-    EXPECT_EQ(KvtPlatform::xdgConfigHome(), root + "/.config");
+    EXPECT_EQ(Korventon::xdgConfigHome(), root + "/.config");
     if (oldXdg)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else

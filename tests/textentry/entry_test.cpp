@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace KvtPlatform;
+using namespace Korventon;
 
 struct KeyCase {
   const char* name;

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-using namespace KvtPlatform;
+using namespace Korventon;
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 namespace {
 
-bool parse(std::vector<const char*> args, vsthost::HostOptions& options, std::string& error)
+bool parse(std::vector<const char*> args, Korventon::HostOptions& options, std::string& error)
 {
     args.insert(args.begin(), "kvt-host");
-    return vsthost::parseCommandLine(static_cast<int>(args.size()), args.data(), options, error);
+    return Korventon::parseCommandLine(static_cast<int>(args.size()), args.data(), options, error);
 }
 
 TEST(HostOptions, ControlChangeTexts)
@@ -29,9 +29,9 @@ TEST(HostOptions, ControlChangeTexts)
         {"10:1:7:1x", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        vsthost::ControlChange change{};
+        Korventon::ControlChange change{};
         std::string error;
-        EXPECT_EQ(vsthost::parseControlChange(c.text, change, error), c.valid) << c.text;
+        EXPECT_EQ(Korventon::parseControlChange(c.text, change, error), c.valid) << c.text;
         if (!c.valid) {
             EXPECT_FALSE(error.empty()) << c.text;
             continue;
@@ -45,7 +45,7 @@ TEST(HostOptions, ControlChangeTexts)
 
 TEST(HostOptions, ScheduleHandsOutEachBlocksChangesInFrameOrder)
 {
-    vsthost::MidiSchedule schedule;
+    Korventon::MidiSchedule schedule;
     for (long frame : {70L, 10L, 64L, 10L, 63L}) schedule.add({frame, 0, static_cast<int>(frame), 0});
     const auto first = schedule.inBlock(0, 64);
     ASSERT_EQ(first.size(), 3u);
@@ -57,7 +57,7 @@ TEST(HostOptions, ScheduleHandsOutEachBlocksChangesInFrameOrder)
     EXPECT_EQ(second[0].frame, 64);
     EXPECT_EQ(second[1].frame, 70);
 
-    vsthost::MidiEventList list(second, 64);
+    Korventon::MidiEventList list(second, 64);
     VstEvents* events = list.events();
     ASSERT_EQ(events->numEvents, 2);
     const auto* midi = reinterpret_cast<const VstMidiEvent*>(events->events[1]);
@@ -70,7 +70,7 @@ TEST(HostOptions, ScheduleHandsOutEachBlocksChangesInFrameOrder)
 
 TEST(HostOptions, CommandLine)
 {
-    vsthost::HostOptions options;
+    Korventon::HostOptions options;
     std::string error;
     ASSERT_TRUE(parse({"fx.so", "--set", "3=0.25", "--tempo", "90", "--cc", "5:2:7:100", "--in",
                        "a.wav", "--out", "b.wav", "--block", "64", "--double", "--chunk-out", "c.bin"},
@@ -87,7 +87,7 @@ TEST(HostOptions, CommandLine)
     EXPECT_EQ(options.chunkOut, "c.bin");
     EXPECT_FALSE(options.info);
 
-    vsthost::HostOptions plain;
+    Korventon::HostOptions plain;
     ASSERT_TRUE(parse({"fx.so"}, plain, error));
     EXPECT_TRUE(plain.info) << "with nothing else asked, the host shows the effect";
 
@@ -103,7 +103,7 @@ TEST(HostOptions, CommandLine)
         {"fx.so", "other.so"},
     };
     for (const auto& args : refused) {
-        vsthost::HostOptions o;
+        Korventon::HostOptions o;
         error.clear();
         EXPECT_FALSE(parse(args, o, error)) << (args.size() > 1 ? args[1] : "(none)");
         EXPECT_FALSE(error.empty());

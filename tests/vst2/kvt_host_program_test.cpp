@@ -72,11 +72,11 @@ protected:
 
     void writeInput(const char* name, size_t frames)
     {
-        vsthost::AudioData input;
+        Korventon::AudioData input;
         input.sampleRate = 22050;
         input.channels = {std::vector<double>(frames, 0.5), std::vector<double>(frames, -0.25)};
         std::string error;
-        ASSERT_TRUE(vsthost::writeWavFile((dir / name).string(), input, error)) << error;
+        ASSERT_TRUE(Korventon::writeWavFile((dir / name).string(), input, error)) << error;
     }
 
     fs::path dir;
@@ -95,9 +95,9 @@ TEST_F(KvtHostProgram, RendersAndKeepsItsChunk)
     EXPECT_NE(run.out.find("  1 Panoram  -50"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
 
-    vsthost::AudioData output;
+    Korventon::AudioData output;
     std::string error;
-    ASSERT_TRUE(vsthost::readSoundFile((dir / "out.wav").string(), output, error)) << error;
+    ASSERT_TRUE(Korventon::readSoundFile((dir / "out.wav").string(), output, error)) << error;
     EXPECT_EQ(output.sampleRate, 22050);
     ASSERT_EQ(output.channels.size(), 2u);
     ASSERT_EQ(output.frames(), 1000);
@@ -107,7 +107,7 @@ TEST_F(KvtHostProgram, RendersAndKeepsItsChunk)
     EXPECT_DOUBLE_EQ(output.channels[0][999], 1.0);
 
     std::vector<unsigned char> chunk;
-    ASSERT_TRUE(vsthost::readByteFile((dir / "chunk.bin").string(), chunk, error));
+    ASSERT_TRUE(Korventon::readByteFile((dir / "chunk.bin").string(), chunk, error));
     EXPECT_EQ(chunk.size(), 12u);
 
     const RunResult again = runHost(dir, {GAINPAN_PLUGIN, "--chunk-in", (dir / "chunk.bin").string(), "--info"});

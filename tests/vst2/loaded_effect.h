@@ -16,8 +16,8 @@ struct LoadedEffect {
         : host(tempo)
     {
         std::string error;
-        library = vsthost::PluginLibrary::open(path, error);
-        if (library) effect = vsthost::PluginInstance::create(*library, host, error);
+        library = Korventon::PluginLibrary::open(path, error);
+        if (library) effect = Korventon::PluginInstance::create(*library, host, error);
         EXPECT_TRUE(effect) << error;
     }
     ~LoadedEffect()
@@ -28,9 +28,9 @@ struct LoadedEffect {
         effect.reset();
     }
 
-    vsthost::Host host;
-    std::unique_ptr<vsthost::PluginLibrary> library;
-    std::unique_ptr<vsthost::PluginInstance> effect;
+    Korventon::Host host;
+    std::unique_ptr<Korventon::PluginLibrary> library;
+    std::unique_ptr<Korventon::PluginInstance> effect;
 };
 
 }  // namespace vst2test

@@ -25,7 +25,7 @@ TEST(PluginLoad, IdentityAndRecord)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::PluginInstance& effect = *loaded.effect;
+    Korventon::PluginInstance& effect = *loaded.effect;
     EXPECT_EQ(loaded.library->entryName(), "VSTPluginMain");
     EXPECT_EQ(effect.effectName(), "KVT Gain Pan");
     EXPECT_EQ(effect.vendorString(), "Korventon Tests");
@@ -62,7 +62,7 @@ TEST(PluginLoad, ParametersWithNamesDisplaysAndLabels)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::PluginInstance& effect = *loaded.effect;
+    Korventon::PluginInstance& effect = *loaded.effect;
     const struct {
         VstInt32 index;
         float value;
@@ -94,7 +94,7 @@ TEST(PluginLoad, ChunkRoundTripAndRefusal)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::PluginInstance& effect = *loaded.effect;
+    Korventon::PluginInstance& effect = *loaded.effect;
     effect.setParameter(0, 0.125f);
     effect.setParameter(1, 0.875f);
     const std::vector<unsigned char> saved = effect.chunk();
@@ -128,7 +128,7 @@ TEST(PluginLoad, EditorSizesTheHostWindowWhenOpened)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::PluginInstance& effect = *loaded.effect;
+    Korventon::PluginInstance& effect = *loaded.effect;
     ERect* rect = nullptr;
     ASSERT_EQ(effect.dispatch(effEditGetRect, 0, 0, &rect), 1);
     ASSERT_NE(rect, nullptr);
@@ -167,10 +167,10 @@ TEST(PluginLoad, EntryFallsBackToMainAndNeedsAHostVersion)
 TEST(PluginLoad, LibrariesWithoutAnEntryOrFileAreRefused)
 {
     std::string error;
-    EXPECT_FALSE(vsthost::PluginLibrary::open("/nonexistent/effect.so", error));
+    EXPECT_FALSE(Korventon::PluginLibrary::open("/nonexistent/effect.so", error));
     EXPECT_FALSE(error.empty());
     error.clear();
-    EXPECT_FALSE(vsthost::PluginLibrary::open("libsndfile.so.1", error));
+    EXPECT_FALSE(Korventon::PluginLibrary::open("libsndfile.so.1", error));
     EXPECT_NE(error.find("neither VSTPluginMain nor main"), std::string::npos) << error;
 }
 

@@ -12,20 +12,20 @@ namespace {
 
 using vst2test::LoadedEffect;
 
-vsthost::AudioData constantStereo(long frames, double left, double right, int rate = 48000)
+Korventon::AudioData constantStereo(long frames, double left, double right, int rate = 48000)
 {
-    vsthost::AudioData audio;
+    Korventon::AudioData audio;
     audio.sampleRate = rate;
     audio.channels = {std::vector<double>(static_cast<size_t>(frames), left),
                       std::vector<double>(static_cast<size_t>(frames), right)};
     return audio;
 }
 
-bool render(LoadedEffect& loaded, const vsthost::AudioData& input,
-            const vsthost::RenderSettings& settings, vsthost::AudioData& output)
+bool render(LoadedEffect& loaded, const Korventon::AudioData& input,
+            const Korventon::RenderSettings& settings, Korventon::AudioData& output)
 {
     std::string error;
-    const bool done = vsthost::renderAudio(*loaded.effect, loaded.host, input, settings, output, error);
+    const bool done = Korventon::renderAudio(*loaded.effect, loaded.host, input, settings, output, error);
     EXPECT_TRUE(done) << error;
     return done;
 }
@@ -38,12 +38,12 @@ TEST(PluginRender, BothPrecisionsApplyGainAndPan)
         ASSERT_TRUE(loaded.effect);
         loaded.effect->setParameter(0, 0.75f);  // gain 1.5
         loaded.effect->setParameter(1, 0.75f);  // right: full, left: half
-        vsthost::RenderSettings settings;
+        Korventon::RenderSettings settings;
         settings.blockSize = 100;
         settings.doublePrecision = doublePrecision;
         std::vector<double> progress;
         settings.progress = [&](double done) { progress.push_back(done); };
-        vsthost::AudioData output;
+        Korventon::AudioData output;
         ASSERT_TRUE(render(loaded, constantStereo(1050, 0.5, -0.25), settings, output));
         ASSERT_EQ(progress.size(), 11u);
         EXPECT_DOUBLE_EQ(progress.front(), 100.0 / 1050.0);
@@ -63,9 +63,9 @@ TEST(PluginRender, MidiArrivesAtItsFramesWithItsBytes)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::RenderSettings settings;
+    Korventon::RenderSettings settings;
     settings.blockSize = 64;
-    const vsthost::ControlChange changes[] = {
+    const Korventon::ControlChange changes[] = {
         {300, 15, 1, 127},  // channel 16: status 0xBF
         {0, 0, 10, 0},
         {63, 3, 74, 64},
@@ -73,7 +73,7 @@ TEST(PluginRender, MidiArrivesAtItsFramesWithItsBytes)
         {999, 0, 1, 1},  // beyond the end: never sent
     };
     for (const auto& c : changes) settings.midi.add(c);
-    vsthost::AudioData output;
+    Korventon::AudioData output;
     ASSERT_TRUE(render(loaded, constantStereo(400, 0.0, 0.0), settings, output));
 
     const struct {
@@ -95,13 +95,13 @@ TEST(PluginRender, ControllerEditsReachTheHostAsAutomation)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::RenderSettings settings;
+    Korventon::RenderSettings settings;
     settings.blockSize = 32;
     settings.midi.add({40, 4, 7, 127});
-    vsthost::AudioData output;
+    Korventon::AudioData output;
     ASSERT_TRUE(render(loaded, constantStereo(64, 0.5, 0.5), settings, output));
 
-    std::vector<vsthost::HostCall> edits;
+    std::vector<Korventon::HostCall> edits;
     for (const auto& call : loaded.host.calls())
         if (call.opcode == audioMasterBeginEdit || call.opcode == audioMasterAutomate ||
             call.opcode == audioMasterEndEdit)
@@ -121,8 +121,8 @@ TEST(PluginRender, HostTempoReachesTheEffect)
 {
     LoadedEffect loaded(GAINPAN_PLUGIN, 133.5);
     ASSERT_TRUE(loaded.effect);
-    vsthost::RenderSettings settings;
-    vsthost::AudioData output;
+    Korventon::RenderSettings settings;
+    Korventon::AudioData output;
     ASSERT_TRUE(render(loaded, constantStereo(10, 0.0, 0.0), settings, output));
     EXPECT_EQ(loaded.effect->parameterDisplay(2), "133.5");
     const auto requests = loaded.host.callsOf(audioMasterGetTime);
@@ -134,11 +134,11 @@ TEST(PluginRender, ImpossibleSettingsAreRefused)
 {
     LoadedEffect loaded;
     ASSERT_TRUE(loaded.effect);
-    vsthost::RenderSettings settings;
+    Korventon::RenderSettings settings;
     settings.blockSize = 0;
-    vsthost::AudioData output;
+    Korventon::AudioData output;
     std::string error;
-    EXPECT_FALSE(vsthost::renderAudio(*loaded.effect, loaded.host, constantStereo(10, 0, 0),
+    EXPECT_FALSE(Korventon::renderAudio(*loaded.effect, loaded.host, constantStereo(10, 0, 0),
                                       settings, output, error));
     EXPECT_FALSE(error.empty());
 }

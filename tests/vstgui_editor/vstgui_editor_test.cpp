@@ -2,7 +2,7 @@
 // sizes the host's window, the idle timer redraws dirty views, keys and
 // wheel reach the frame, edits reach the controller; and the whole path
 // from the host's editor opcodes through the editor wrapper.
-#include "editor_wrapper.h"
+#include "kvt_editor_wrapper.h"
 #include "public.sdk/source/vst/vstguieditor.h"
 #include "test_support.h"
 #include "vstgui/headless.h"

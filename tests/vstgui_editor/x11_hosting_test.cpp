@@ -1,7 +1,7 @@
 // The editor as a Linux host shows it: the wrapper opens the view into the
 // host's X11 window, the host's idle calls make it paint, and closing takes
 // its window away again.
-#include "editor_wrapper.h"
+#include "kvt_editor_wrapper.h"
 #include "public.sdk/source/vst/vstguieditor.h"
 #include "x11_host_window.h"
 #include "xvfb_server.h"

@@ -9,7 +9,7 @@
 #include "panel_art.h"
 #include "text.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
@@ -30,7 +30,7 @@ void tonewheel(cairo_t* cr, double cx, double cy, double radius, int teeth) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   cairo_arc(cr, cx, cy, radius * 0.18, 0, 2 * M_PI);
-  setColor(cr, palette::kBakelite);
+  setColor(cr, kBakelite);
   cairo_fill(cr);
 }
 
@@ -40,15 +40,15 @@ FrameDrawer aboutImage(int width, int height) {
   return [width, height](cairo_t* cr, int, int) {
     cabinet(cr, width, height);
     const double cx = width / 2.0;
-    engravedText(cr, "KVT Lumivar", cx, 150, width - 60, TextStyle{30, palette::kCream, true});
+    engravedText(cr, "KVT Lumivar", cx, 150, width - 60, TextStyle{30, kCream, true});
     centredText(cr, "scanner vibrato and chorus", cx, 215, width - 60,
-                TextStyle{11, palette::kCreamDim});
+                TextStyle{11, kCreamDim});
     tonewheel(cr, cx, 340, 80, 12);
     centredText(cr, "VST 2.4 effect for Linux", cx, 470, width - 60,
-                TextStyle{10, palette::kCreamDim});
+                TextStyle{10, kCreamDim});
     centredText(cr, "click to close", cx, height - 30, width - 60,
-                TextStyle{9, palette::kCreamDim, false, true});
+                TextStyle{9, kCreamDim, false, true});
   };
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

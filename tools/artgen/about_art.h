@@ -3,9 +3,9 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 // Leaves the area right of (281, 183) free for the version text printed over it.
 FrameDrawer aboutImage(int width, int height);
 
-}  // namespace kvt::art
+}  // namespace Korventon

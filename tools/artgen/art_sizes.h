@@ -4,11 +4,11 @@
 // centred in its ring of LEDs, the lever's handle following the mouse band, and the
 // buttons in the gaps their neighbours leave.
 
-namespace kvt::art::sizes {
+namespace Korventon {
 
 constexpr int kWindowWidth = 448;
 constexpr int kWindowHeight = 601;
-constexpr int kKnob = 36;            // every 101-frame knob and the Quality knob, square
+constexpr int kKnobSize = 36;            // every 101-frame knob and the Quality knob, square
 constexpr int kModeKnobWidth = 54;   // centred on the LED ring at (287, 236) ...
 constexpr int kModeKnobHeight = 56;  // ... from its corner at (260, 208)
 constexpr int kLeverWidth = 40;
@@ -23,8 +23,8 @@ constexpr int kModeSwitchWidth = 84;
 constexpr int kModeSwitchHeight = 14;
 constexpr int kBypassWidth = 52;
 constexpr int kBypassHeight = 22;
-constexpr int kLamp = 8;  // LEDs, their socket and the phase indicator
+constexpr int kLampSize = 8;  // LEDs, their socket and the phase indicator
 constexpr int kLedFrames = 17;  // odd, so one frame stands for equal weights
 constexpr int kPhaseFrames = 2;
 
-}  // namespace kvt::art::sizes
+}  // namespace Korventon

@@ -6,7 +6,7 @@
 
 typedef struct _cairo cairo_t;
 
-namespace kvt::art {
+namespace Korventon {
 
 struct Rgb {
   double r, g, b, a = 1.0;
@@ -35,4 +35,4 @@ inline double framePosition(int frame, int frames) {
   return frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0.0;
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -3,7 +3,7 @@
 #include "canvas.h"
 #include "catalog.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 bool writeEditorArt(const std::string& folder) {
   for (const ArtPiece& piece : editorArt()) {
@@ -14,4 +14,4 @@ bool writeEditorArt(const std::string& folder) {
   return true;
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

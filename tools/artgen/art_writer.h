@@ -3,9 +3,9 @@
 
 #include <string>
 
-namespace kvt::art {
+namespace Korventon {
 
 // Returns false when a file cannot be written; the folder must exist.
 bool writeEditorArt(const std::string& folder);
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -8,7 +8,7 @@
 #include "palette.h"
 #include "text.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
@@ -35,7 +35,7 @@ double sinkOf(KeyState state) { return state == KeyState::Pressed ? 1 : 0; }
 
 // A tray with an arrow into it (save) or out of it (load).
 void trayIcon(cairo_t* cr, double cx, double cy, bool intoTray) {
-  setColor(cr, palette::kBarText);
+  setColor(cr, kBarText);
   cairo_set_line_width(cr, 1.2);
   cairo_move_to(cr, cx - 3.5, cy + 1);
   cairo_line_to(cr, cx - 3.5, cy + 3.5);
@@ -59,7 +59,7 @@ void triangle(cairo_t* cr, double cx, double cy, double direction) {
   cairo_line_to(cr, cx - 2 * direction, cy - 3.5);
   cairo_line_to(cr, cx - 2 * direction, cy + 3.5);
   cairo_close_path(cr);
-  setColor(cr, palette::kBarText);
+  setColor(cr, kBarText);
   cairo_fill(cr);
 }
 
@@ -68,8 +68,8 @@ void triangle(cairo_t* cr, double cx, double cy, double direction) {
 FrameDrawer lampButton(const std::string& caption, const Rgb& glow, int width, int height) {
   return [caption, glow, width, height](cairo_t* cr, int frame, int) {
     const bool on = frame == 1;
-    plate(cr, 0.5, 0.5, width - 1, height - 1, 3, palette::kBakelite);
-    const TextStyle style{8, on ? palette::kCream : palette::kCreamDim, true, true};
+    plate(cr, 0.5, 0.5, width - 1, height - 1, 3, kBakelite);
+    const TextStyle style{8, on ? kCream : kCreamDim, true, true};
     // Narrow buttons carry the lamp above the caption, wide ones beside it.
     const bool lampAbove = width < 2 * height;
     const double lampRadius = std::min(height / 2.0 - 3.5, 2.8);
@@ -86,8 +86,8 @@ FrameDrawer lampButton(const std::string& caption, const Rgb& glow, int width, i
 FrameDrawer barKey(const std::string& caption, int width, int height) {
   return [caption, width, height](cairo_t* cr, int frame, int) {
     const KeyState state = keyState(frame);
-    keyFace(cr, 0, width, height, state, palette::kIvory);
-    const TextStyle style{8, palette::kBarText, false, true};
+    keyFace(cr, 0, width, height, state, kIvory);
+    const TextStyle style{8, kBarText, false, true};
     centredText(cr, caption, width / 2.0, height / 2.0 - 0.5 + sinkOf(state), width - 4, style);
   };
 }
@@ -95,7 +95,7 @@ FrameDrawer barKey(const std::string& caption, int width, int height) {
 FrameDrawer barIconKey(KeyIcon icon, int width, int height) {
   return [icon, width, height](cairo_t* cr, int frame, int) {
     const KeyState state = keyState(frame);
-    keyFace(cr, 0, width, height, state, palette::kIvory);
+    keyFace(cr, 0, width, height, state, kIvory);
     trayIcon(cr, width / 2.0, height / 2.0 - 0.5 + sinkOf(state), icon == KeyIcon::Save);
   };
 }
@@ -104,8 +104,8 @@ FrameDrawer barToggleKey(const std::string& caption, const Rgb& lit, int width, 
   return [caption, lit, width, height](cairo_t* cr, int frame, int) {
     const bool on = frame == 2;
     const KeyState state = on ? KeyState::Pressed : frame == 1 ? KeyState::Hover : KeyState::Normal;
-    keyFace(cr, 0, width, height, state, on ? mix(palette::kIvory, lit, 0.7) : palette::kIvory);
-    const TextStyle style{7.5, palette::kBarText, on, true};
+    keyFace(cr, 0, width, height, state, on ? mix(kIvory, lit, 0.7) : kIvory);
+    const TextStyle style{7.5, kBarText, on, true};
     centredText(cr, caption, width / 2.0, height / 2.0 - 0.5 + sinkOf(state), width - 3, style);
   };
 }
@@ -117,11 +117,11 @@ FrameDrawer barRocker(int width, int height) {
                                                                       : KeyState::Normal;
     const KeyState right = frame == 4 ? KeyState::Pressed : frame == 2 ? KeyState::Hover
                                                                        : KeyState::Normal;
-    keyFace(cr, 0, half + 0.5, height, left, palette::kIvory);
-    keyFace(cr, half - 0.5, half + 0.5, height, right, palette::kIvory);
+    keyFace(cr, 0, half + 0.5, height, left, kIvory);
+    keyFace(cr, half - 0.5, half + 0.5, height, right, kIvory);
     triangle(cr, half / 2, height / 2.0 - 0.5 + sinkOf(left), -1);
     triangle(cr, half * 1.5, height / 2.0 - 0.5 + sinkOf(right), 1);
   };
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

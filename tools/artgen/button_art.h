@@ -6,7 +6,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 // Frame 0 off, frame 1 on: the lamp lights and the caption brightens.
 FrameDrawer lampButton(const std::string& caption, const Rgb& lamp, int width, int height);
@@ -23,4 +23,4 @@ FrameDrawer barToggleKey(const std::string& caption, const Rgb& lit, int width, 
 // Frames 0 idle, 1 hover left, 2 hover right, 3 pressed left, 4 pressed right.
 FrameDrawer barRocker(int width, int height);
 
-}  // namespace kvt::art
+}  // namespace Korventon

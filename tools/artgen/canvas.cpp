@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace kvt::art {
+namespace Korventon {
 
 Canvas::Canvas(int width, int height)
     : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
@@ -31,4 +31,4 @@ void drawStrip(Canvas& canvas, const ArtPiece& piece) {
   }
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -7,7 +7,7 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
-namespace kvt::art {
+namespace Korventon {
 
 class Canvas {
  public:
@@ -27,4 +27,4 @@ class Canvas {
 // Draws every frame of the piece into its own band of the canvas.
 void drawStrip(Canvas& canvas, const ArtPiece& piece);
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -10,11 +10,10 @@
 #include "panel_art.h"
 #include "switch_art.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
-using namespace sizes;
 
 // Each knob strip has its own accent, so knobs of one kind read alike across the panel;
 // strips for settings whose middle is neutral light their arc from 12 o'clock.
@@ -24,13 +23,13 @@ struct KnobStrip {
 };
 
 constexpr KnobStrip kKnobStrips[] = {
-    {2002, {palette::kBlue, true, 0}},    // spread
-    {2202, {palette::kRed, false, 0}},    // drive, right channels
-    {2203, {palette::kAmber, false, 0}},  // tremolo
-    {2205, {palette::kCream, false, 0}},  // left channels, bases
-    {2206, {palette::kGreen, false, 0}},  // filters
-    {2207, {palette::kAmber, true, 0}},   // gains, mix
-    {2208, {palette::kBlue, true, 0}},    // widths, deviations
+    {2002, {kBlue, true, 0}},    // spread
+    {2202, {kRed, false, 0}},    // drive, right channels
+    {2203, {kAmber, false, 0}},  // tremolo
+    {2205, {kCream, false, 0}},  // left channels, bases
+    {2206, {kGreen, false, 0}},  // filters
+    {2207, {kAmber, true, 0}},   // gains, mix
+    {2208, {kBlue, true, 0}},    // widths, deviations
 };
 
 struct Label {
@@ -49,10 +48,10 @@ struct LampButton {
 };
 
 constexpr LampButton kLampButtons[] = {
-    {2003, "Stop", palette::kRed, kRotorButtonWidth, kRotorButtonHeight},
-    {2004, "Speed", palette::kAmber, kRotorButtonWidth, kRotorButtonHeight},
-    {4300, "Sync", palette::kGreen, kSyncWidth, kSyncHeight},
-    {2018, "Bypass", palette::kRed, kBypassWidth, kBypassHeight},
+    {2003, "Stop", kRed, kRotorButtonWidth, kRotorButtonHeight},
+    {2004, "Speed", kAmber, kRotorButtonWidth, kRotorButtonHeight},
+    {4300, "Sync", kGreen, kSyncWidth, kSyncHeight},
+    {2018, "Bypass", kRed, kBypassWidth, kBypassHeight},
 };
 
 struct BarKey {
@@ -77,8 +76,8 @@ constexpr int kLabelSize = 16;
 
 void addKnobs(std::vector<ArtPiece>& art) {
   for (const auto& strip : kKnobStrips)
-    art.push_back({strip.number, {kKnob, kKnob, 101}, rotaryKnob(strip.look, kKnob, kKnob)});
-  art.push_back({2017, {kKnob, kKnob, 3}, rotaryKnob({palette::kAmber, false, 3}, kKnob, kKnob)});
+    art.push_back({strip.number, {kKnobSize, kKnobSize, 101}, rotaryKnob(strip.look, kKnobSize, kKnobSize)});
+  art.push_back({2017, {kKnobSize, kKnobSize, 3}, rotaryKnob({kAmber, false, 3}, kKnobSize, kKnobSize)});
   // The first detent points at the label of the first mode, V1, at about 5 o'clock.
   art.push_back({2012,
                  {kModeKnobWidth, kModeKnobHeight, 6},
@@ -105,9 +104,9 @@ void addPanelControls(std::vector<ArtPiece>& art) {
   for (const auto& l : kModeLabels)
     art.push_back(
         {l.number, {kLabelSize, kLabelSize, 2}, litLabel(l.text, kLabelSize, kLabelSize)});
-  art.push_back({2015, {kLamp, kLamp, kLedFrames}, statorLed(kLamp)});
-  art.push_back({2010, {kLamp, kLamp, 1}, ledSocket(kLamp)});
-  art.push_back({2009, {kLamp, kLamp, kPhaseFrames}, phaseLamp(kLamp)});
+  art.push_back({2015, {kLampSize, kLampSize, kLedFrames}, statorLed(kLampSize)});
+  art.push_back({2010, {kLampSize, kLampSize, 1}, ledSocket(kLampSize)});
+  art.push_back({2009, {kLampSize, kLampSize, kPhaseFrames}, phaseLamp(kLampSize)});
 }
 
 void addBar(std::vector<ArtPiece>& art) {
@@ -123,10 +122,10 @@ void addBar(std::vector<ArtPiece>& art) {
       {19997, {kRockerWidth, kSmallKeyHeight, 5}, barRocker(kRockerWidth, kSmallKeyHeight)});
   art.push_back({998,
                  {kToggleWidth, kKeyHeight, 3},
-                 barToggleKey("Learn", palette::kGreen, kToggleWidth, kKeyHeight)});
+                 barToggleKey("Learn", kGreen, kToggleWidth, kKeyHeight)});
   art.push_back({999,
                  {kToggleWidth, kKeyHeight, 3},
-                 barToggleKey("Forget", palette::kRed, kToggleWidth, kKeyHeight)});
+                 barToggleKey("Forget", kRed, kToggleWidth, kKeyHeight)});
   art.push_back({4000, {kWindowWidth, kWindowHeight, 1}, barDisplayPlate()});
 }
 
@@ -148,4 +147,4 @@ std::vector<ArtPiece> editorArt() {
   return art;
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

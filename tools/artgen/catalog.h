@@ -5,8 +5,8 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 std::vector<ArtPiece> editorArt();
 
-}  // namespace kvt::art
+}  // namespace Korventon

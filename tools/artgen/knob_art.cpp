@@ -7,7 +7,7 @@
 #include "paint.h"
 #include "palette.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
@@ -52,8 +52,6 @@ void skirt(cairo_t* cr, const Dial& d) {
 void chromeCap(cairo_t* cr, const Dial& d, double radius) {
   cairo_pattern_t* p = cairo_pattern_create_radial(d.cx - radius * 0.4, d.cy - radius * 0.5, 0,
                                                    d.cx, d.cy, radius * 1.1);
-  using palette::kChromeDark;
-  using palette::kChromeLight;
   cairo_pattern_add_color_stop_rgb(p, 0, kChromeLight.r, kChromeLight.g, kChromeLight.b);
   cairo_pattern_add_color_stop_rgb(p, 0.6, 0.70, 0.70, 0.68);
   cairo_pattern_add_color_stop_rgb(p, 1, kChromeDark.r, kChromeDark.g, kChromeDark.b);
@@ -66,7 +64,7 @@ void chromeCap(cairo_t* cr, const Dial& d, double radius) {
 void pointer(cairo_t* cr, const Dial& d, double angle, double capRadius) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 2.0);
-  setColor(cr, palette::kCream);
+  setColor(cr, kCream);
   cairo_move_to(cr, d.cx + clockX(angle) * capRadius, d.cy + clockY(angle) * capRadius);
   cairo_line_to(cr, d.cx + clockX(angle) * (d.radius - 1.2),
                 d.cy + clockY(angle) * (d.radius - 1.2));
@@ -85,7 +83,7 @@ void valueArc(cairo_t* cr, const Dial& d, const KnobLook& look, double angle) {
   const double r = d.radius + 3;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_width(cr, 2.0);
-  setColor(cr, palette::kWellDark);
+  setColor(cr, kWellDark);
   clockArc(cr, d, r, kMinimumAngle, kMinimumAngle + kSweep);
   cairo_stroke(cr);
   const double start = look.fromCentre ? 360.0 : kMinimumAngle;
@@ -104,7 +102,7 @@ void detentDots(cairo_t* cr, const Dial& d, const Rgb& accent, int count, double
     const double x = d.cx + clockX(a) * (d.radius + 3.5);
     const double y = d.cy + clockY(a) * (d.radius + 3.5);
     cairo_arc(cr, x, y, 1.4, 0, 2 * M_PI);
-    setColor(cr, i == lit ? accent : palette::kCreamDim);
+    setColor(cr, i == lit ? accent : kCreamDim);
     cairo_fill(cr);
   }
 }
@@ -135,9 +133,9 @@ FrameDrawer endlessKnob(double firstAngle, int width, int height) {
   return [firstAngle, width, height](cairo_t* cr, int frame, int frames) {
     const Dial d = dialFor(width, height, 9.5);
     const double step = 360.0 / frames;
-    detentDots(cr, d, palette::kAmber, frames, firstAngle, step, frame);
+    detentDots(cr, d, kAmber, frames, firstAngle, step, frame);
     knobBody(cr, d, firstAngle + step * frame);
   };
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

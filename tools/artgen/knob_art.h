@@ -3,7 +3,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 struct KnobLook {
   Rgb accent;       // colour of the value arc or the lit detent
@@ -19,4 +19,4 @@ FrameDrawer rotaryKnob(const KnobLook& look, int width, int height);
 // firstAngle (clock degrees, 0 at 12 o'clock, clockwise).
 FrameDrawer endlessKnob(double firstAngle, int width, int height);
 
-}  // namespace kvt::art
+}  // namespace Korventon

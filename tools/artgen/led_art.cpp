@@ -7,15 +7,15 @@
 #include "paint.h"
 #include "palette.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
 constexpr Rgb kEqualWeights{1.0, 0.93, 0.75};
 
 Rgb channelColour(double t) {
-  return t < 0.5 ? mix(palette::kAmber, kEqualWeights, t * 2)
-                 : mix(kEqualWeights, palette::kGreen, t * 2 - 1);
+  return t < 0.5 ? mix(kAmber, kEqualWeights, t * 2)
+                 : mix(kEqualWeights, kGreen, t * 2 - 1);
 }
 
 // The glass fills the frame; its own glow would be cut by the 8-pixel frame anyway.
@@ -47,7 +47,7 @@ FrameDrawer ledSocket(int size) {
     setColor(cr, Rgb{0, 0, 0, 1});
     cairo_fill(cr);
     cairo_arc(cr, c, c, c - 1.5, 0, 2 * M_PI);
-    setColor(cr, palette::kLampOff);
+    setColor(cr, kLampOff);
     cairo_fill(cr);
   };
 }
@@ -55,10 +55,10 @@ FrameDrawer ledSocket(int size) {
 FrameDrawer phaseLamp(int size) {
   return [size](cairo_t* cr, int frame, int frames) {
     if (frame == frames - 1)
-      glass(cr, size, palette::kRed);
+      glass(cr, size, kRed);
     else
       ledSocket(size)(cr, frame, frames);
   };
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -3,7 +3,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 // Frame 0 amber (left channel dominant), the middle frame warm white (equal weights), the
 // last frame green (right channel dominant).
@@ -15,4 +15,4 @@ FrameDrawer ledSocket(int size);
 // Frame 0 dark, the last frame lit; only the lit one is shown, its opacity animated.
 FrameDrawer phaseLamp(int size);
 
-}  // namespace kvt::art
+}  // namespace Korventon

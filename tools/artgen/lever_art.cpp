@@ -6,7 +6,7 @@
 #include "palette.h"
 #include "text.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
@@ -15,7 +15,7 @@ void slot(cairo_t* cr, double cx, const LeverTravel& travel) {
   setColor(cr, Rgb{0, 0, 0, 1});
   cairo_fill(cr);
   // Tick marks at both ends and at the middle, where the three-way lever stops.
-  setColor(cr, palette::kCreamDim);
+  setColor(cr, kCreamDim);
   cairo_set_line_width(cr, 1);
   for (double y : {travel.topY, (travel.topY + travel.bottomY) / 2, travel.bottomY}) {
     cairo_move_to(cr, cx - 12, y + 0.5);
@@ -31,8 +31,8 @@ void handle(cairo_t* cr, double cx, double cy, double width) {
   setColor(cr, Rgb{0, 0, 0, 0.5});
   cairo_fill(cr);
   roundedRect(cr, cx - width / 2, cy - 7, width, 14, 3);
-  fillVertical(cr, cy - 7, 14, palette::kChromeLight, palette::kChromeDark);
-  setColor(cr, palette::kBakelite);
+  fillVertical(cr, cy - 7, 14, kChromeLight, kChromeDark);
+  setColor(cr, kBakelite);
   cairo_set_line_width(cr, 1.5);
   cairo_move_to(cr, cx - width / 2 + 3, cy);
   cairo_line_to(cr, cx + width / 2 - 3, cy);
@@ -44,8 +44,8 @@ void handle(cairo_t* cr, double cx, double cy, double width) {
 FrameDrawer speedLever(int width, int height, LeverTravel travel) {
   return [width, height, travel](cairo_t* cr, int frame, int frames) {
     const double cx = width / 2.0;
-    plate(cr, 0.5, 0.5, width - 1, height - 1, 4, palette::kPanelLight);
-    const TextStyle label{8, palette::kCream, true};
+    plate(cr, 0.5, 0.5, width - 1, height - 1, 4, kPanelLight);
+    const TextStyle label{8, kCream, true};
     engravedText(cr, "Fast", cx, travel.topY - 17, width - 4, label);
     engravedText(cr, "Slow", cx, travel.bottomY + 17, width - 4, label);
     slot(cr, cx, travel);
@@ -54,4 +54,4 @@ FrameDrawer speedLever(int width, int height, LeverTravel travel) {
   };
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -4,7 +4,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 // The handle's centre travels from bottomY (frame 0) to topY (last frame), the band in
 // which the lever follows the mouse, so the handle stays under the pointer.
@@ -15,4 +15,4 @@ struct LeverTravel {
 
 FrameDrawer speedLever(int width, int height, LeverTravel travel);
 
-}  // namespace kvt::art
+}  // namespace Korventon

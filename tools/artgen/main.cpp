@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   }
   std::error_code error;
   std::filesystem::create_directories(argv[1], error);
-  if (error || !kvt::art::writeEditorArt(argv[1])) {
+  if (error || !Korventon::writeEditorArt(argv[1])) {
     std::fprintf(stderr, "kvt-artgen: cannot write into %s\n", argv[1]);
     return 1;
   }

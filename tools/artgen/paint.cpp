@@ -6,7 +6,7 @@
 
 #include "palette.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 void setColor(cairo_t* cr, const Rgb& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
@@ -67,7 +67,7 @@ void lamp(cairo_t* cr, double cx, double cy, double radius, const Rgb& colour, b
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
   }
-  const Rgb glass = lit ? colour : mix(palette::kLampOff, colour, 0.15);
+  const Rgb glass = lit ? colour : mix(kLampOff, colour, 0.15);
   cairo_arc(cr, cx, cy, radius + 0.6, 0, 2 * M_PI);
   setColor(cr, Rgb{0, 0, 0, 0.8});
   cairo_fill(cr);
@@ -85,4 +85,4 @@ void lamp(cairo_t* cr, double cx, double cy, double radius, const Rgb& colour, b
 double clockX(double degrees) { return std::sin(degrees * M_PI / 180); }
 double clockY(double degrees) { return -std::cos(degrees * M_PI / 180); }
 
-}  // namespace kvt::art
+}  // namespace Korventon

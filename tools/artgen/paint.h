@@ -3,7 +3,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 void setColor(cairo_t* cr, const Rgb& c);
 Rgb mix(const Rgb& a, const Rgb& b, double t);
@@ -27,4 +27,4 @@ void lamp(cairo_t* cr, double cx, double cy, double radius, const Rgb& colour, b
 double clockX(double degrees);
 double clockY(double degrees);
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -4,7 +4,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art::palette {
+namespace Korventon {
 
 constexpr Rgb kPanel{0.075, 0.066, 0.060};
 constexpr Rgb kPanelLight{0.135, 0.118, 0.105};
@@ -26,4 +26,4 @@ constexpr Rgb kRed{0.95, 0.22, 0.14};
 constexpr Rgb kBlue{0.45, 0.70, 1.00};
 constexpr Rgb kLampOff{0.22, 0.17, 0.12};
 
-}  // namespace kvt::art::palette
+}  // namespace Korventon

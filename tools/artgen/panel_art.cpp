@@ -10,7 +10,7 @@
 #include "panel_layout.h"
 #include "text.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
@@ -21,14 +21,14 @@ void woodGrain(cairo_t* cr, double x, double y, double w, double h, bool horizon
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  setColor(cr, palette::kWoodDark);
+  setColor(cr, kWoodDark);
   cairo_paint(cr);
   const double length = horizontal ? w : h;
   const double across = horizontal ? h : w;
   cairo_set_line_width(cr, 1);
   for (int i = 0; i < static_cast<int>(across) * 2; ++i) {
     const double t = 0.5 + 0.5 * std::sin(i * 1.7 + std::sin(i * 0.37) * 2);
-    setColor(cr, mix(palette::kWoodDark, palette::kWoodLight, t * 0.8));
+    setColor(cr, mix(kWoodDark, kWoodLight, t * 0.8));
     const double off = i * 0.5;
     for (double s = 0; s < length; s += 4) {
       const double wave = std::sin(s * 0.02 + i * 0.9) * 0.6;
@@ -45,15 +45,15 @@ void woodGrain(cairo_t* cr, double x, double y, double w, double h, bool horizon
 
 void lacquer(cairo_t* cr, double x, double y, double w, double h) {
   cairo_rectangle(cr, x, y, w, h);
-  fillVertical(cr, y, h, palette::kPanelLight, palette::kPanel);
+  fillVertical(cr, y, h, kPanelLight, kPanel);
   cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
   setColor(cr, Rgb{0, 0, 0, 0.8});
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 }
 
-void groupOutline(cairo_t* cr, const layout::Box& box) {
-  const TextStyle style{8, palette::kCreamDim, true};
+void groupOutline(cairo_t* cr, const Box& box) {
+  const TextStyle style{8, kCreamDim, true};
   double gapLeft = 0, gapRight = 0;
   if (box.title) {
     cairo_text_extents_t ext;
@@ -77,63 +77,63 @@ void groupOutline(cairo_t* cr, const layout::Box& box) {
 }
 
 void knobLabels(cairo_t* cr, CaptionSet captions) {
-  const TextStyle style{8, palette::kCream, false, true};
-  for (const auto& k : layout::kKnobs) {
-    const int width = sizes::kKnob + 8 + k.displayWiden;
+  const TextStyle style{8, kCream, false, true};
+  for (const auto& k : kKnobs) {
+    const int width = kKnobSize + 8 + k.displayWiden;
     const double cx = k.displayLeft + width / 2.0;
     const char* text =
         captions == CaptionSet::BaseDeviation && k.captionBD ? k.captionBD : k.caption;
     engravedText(cr, text, cx, k.top - 6, width, style);
-    well(cr, k.displayLeft, k.top + sizes::kKnob + layout::kDisplayGap, width,
-         layout::kDisplayHeight, palette::kWellDark);
+    well(cr, k.displayLeft, k.top + kKnobSize + kDisplayGap, width,
+         kDisplayHeight, kWellDark);
   }
 }
 
 void logo(cairo_t* cr) {
-  const auto& b = layout::kLogo;
+  const auto& b = kLogo;
   engravedText(cr, b.title, (b.left + b.right) / 2.0, (b.top + b.bottom) / 2.0,
-               b.right - b.left - 10, TextStyle{17, palette::kCream, true});
+               b.right - b.left - 10, TextStyle{17, kCream, true});
 }
 
-void ivoryWell(cairo_t* cr, const layout::Box& b) {
+void ivoryWell(cairo_t* cr, const Box& b) {
   cairo_rectangle(cr, b.left, b.top, b.right - b.left, b.bottom - b.top);
-  setColor(cr, palette::kBarText);
+  setColor(cr, kBarText);
   cairo_fill(cr);
   cairo_rectangle(cr, b.left + 1, b.top + 1, b.right - b.left - 2, b.bottom - b.top - 2);
-  fillVertical(cr, b.top + 1, b.bottom - b.top - 2, palette::kIvory, palette::kIvoryLight);
+  fillVertical(cr, b.top + 1, b.bottom - b.top - 2, kIvory, kIvoryLight);
 }
 
 void menuArrow(cairo_t* cr) {
-  const auto& b = layout::kMenuArrow;
+  const auto& b = kMenuArrow;
   const double cx = (b.left + b.right) / 2.0, cy = (b.top + b.bottom) / 2.0;
   cairo_move_to(cr, cx - 3.5, cy - 1.5);
   cairo_line_to(cr, cx + 3.5, cy - 1.5);
   cairo_line_to(cr, cx, cy + 2.5);
   cairo_close_path(cr);
-  setColor(cr, palette::kBarText);
+  setColor(cr, kBarText);
   cairo_fill(cr);
 }
 
 void hintStrip(cairo_t* cr) {
-  const auto& b = layout::kHintStrip;
+  const auto& b = kHintStrip;
   cairo_rectangle(cr, b.left, b.top, b.right - b.left, b.bottom - b.top);
-  fillVertical(cr, b.top, b.bottom - b.top, Rgb{0, 0, 0}, palette::kWellDark);
+  fillVertical(cr, b.top, b.bottom - b.top, Rgb{0, 0, 0}, kWellDark);
 }
 
 void bar(cairo_t* cr) {
-  const auto& b = layout::kBar;
+  const auto& b = kBar;
   cairo_rectangle(cr, b.left, b.top, b.right - b.left, b.bottom - b.top);
-  fillVertical(cr, b.top, b.bottom - b.top, palette::kIvoryLight, palette::kIvory);
+  fillVertical(cr, b.top, b.bottom - b.top, kIvoryLight, kIvory);
   cairo_rectangle(cr, b.left, b.top, b.right - b.left, 1);
-  setColor(cr, palette::kWoodDark);
+  setColor(cr, kWoodDark);
   cairo_fill(cr);
-  ivoryWell(cr, layout::kNameField);
+  ivoryWell(cr, kNameField);
   menuArrow(cr);
-  for (const auto& letter : layout::kMemoryLetters)
+  for (const auto& letter : kMemoryLetters)
     centredText(cr, letter.text, letter.cx, letter.cy, 10,
-                TextStyle{9, palette::kBarText, true});
-  ivoryWell(cr, layout::kChannelDisplay);
-  ivoryWell(cr, layout::kCCDisplay);
+                TextStyle{9, kBarText, true});
+  ivoryWell(cr, kChannelDisplay);
+  ivoryWell(cr, kCCDisplay);
 }
 
 }  // namespace
@@ -147,8 +147,8 @@ void cabinet(cairo_t* cr, int width, int height) {
 
 FrameDrawer windowBackground(CaptionSet captions) {
   return [captions](cairo_t* cr, int, int) {
-    cabinet(cr, sizes::kWindowWidth, layout::kHintStrip.top);
-    for (const auto& g : layout::kGroups) groupOutline(cr, g);
+    cabinet(cr, kWindowWidth, kHintStrip.top);
+    for (const auto& g : kGroups) groupOutline(cr, g);
     knobLabels(cr, captions);
     logo(cr);
     hintStrip(cr);
@@ -158,9 +158,9 @@ FrameDrawer windowBackground(CaptionSet captions) {
 
 FrameDrawer barDisplayPlate() {
   return [](cairo_t* cr, int, int) {
-    ivoryWell(cr, layout::kChannelDisplay);
-    ivoryWell(cr, layout::kCCDisplay);
+    ivoryWell(cr, kChannelDisplay);
+    ivoryWell(cr, kCCDisplay);
   };
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

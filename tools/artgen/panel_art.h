@@ -3,7 +3,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 enum class CaptionSet { LeftRight, BaseDeviation };
 
@@ -16,4 +16,4 @@ FrameDrawer barDisplayPlate();
 // The cabinet alone: wooden frame, black lacquer, no controls. Shared with the about image.
 void cabinet(cairo_t* cr, int width, int height);
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -2,7 +2,7 @@
 // Where the window's controls sit, as far as the backgrounds must know: captions and value
 // windows under the knobs, the group outlines, and the bar's fields.
 
-namespace kvt::art::layout {
+namespace Korventon {
 
 struct KnobPlace {
   int left, top;           // the knob's corner
@@ -59,4 +59,4 @@ struct Letter {
 // The memories' names between their store and recall keys.
 inline constexpr Letter kMemoryLetters[] = {{337, 591, "A"}, {384, 591, "B"}};
 
-}  // namespace kvt::art::layout
+}  // namespace Korventon

@@ -6,7 +6,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 // A row of segments, one per text; frame i lights segment i. The frame after the last
 // position (when the strip has one) outlines every segment: the scan state.
@@ -22,4 +22,4 @@ FrameDrawer hintSwitch(int width, int height);
 // A text that lights up: frame 0 not selected, frame 1 selected.
 FrameDrawer litLabel(const std::string& text, int width, int height);
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -4,7 +4,7 @@
 
 #include "paint.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 namespace {
 
@@ -49,4 +49,4 @@ void engravedText(cairo_t* cr, const std::string& text, double cx, double cy, do
   centredText(cr, text, cx, cy, maxWidth, style);
 }
 
-}  // namespace kvt::art
+}  // namespace Korventon

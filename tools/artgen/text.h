@@ -5,7 +5,7 @@
 
 #include "art_types.h"
 
-namespace kvt::art {
+namespace Korventon {
 
 struct TextStyle {
   double size;
@@ -22,4 +22,4 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
 void engravedText(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth,
                   const TextStyle& style);
 
-}  // namespace kvt::art
+}  // namespace Korventon

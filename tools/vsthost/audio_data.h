@@ -3,7 +3,7 @@
 // Audio held as one vector of samples per channel.
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 struct AudioData {
     int sampleRate = 44100;
@@ -12,4 +12,4 @@ struct AudioData {
     long frames() const { return channels.empty() ? 0 : static_cast<long>(channels[0].size()); }
 };
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vsthost {
+namespace Korventon {
 
 namespace {
 
@@ -95,4 +95,4 @@ bool renderAudio(PluginInstance& effect, Host& host, const AudioData& input,
     return true;
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

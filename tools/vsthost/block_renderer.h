@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace vsthost {
+namespace Korventon {
 
 struct RenderSettings {
     VstInt32 blockSize = 512;
@@ -26,4 +26,4 @@ struct RenderSettings {
 bool renderAudio(PluginInstance& effect, Host& host, const AudioData& input,
                  const RenderSettings& settings, AudioData& output, std::string& error);
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace vsthost {
+namespace Korventon {
 
 bool readByteFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error)
 {
@@ -28,4 +28,4 @@ bool writeByteFile(const std::string& path, const std::vector<unsigned char>& by
     return true;
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 bool readByteFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error);
 bool writeByteFile(const std::string& path, const std::vector<unsigned char>& bytes,
                    std::string& error);
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace vsthost {
+namespace Korventon {
 
 const char* const kUsage =
     "usage: kvt-host PLUGIN.so [options]\n"
@@ -116,4 +116,4 @@ bool parseCommandLine(int argc, const char* const* argv, HostOptions& options, s
     return true;
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

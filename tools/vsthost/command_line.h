@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 struct HostOptions {
     std::string plugin;
@@ -29,4 +29,4 @@ extern const char* const kUsage;
 // value it cannot read.
 bool parseCommandLine(int argc, const char* const* argv, HostOptions& options, std::string& error);
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace vsthost {
+namespace Korventon {
 
 namespace {
 
@@ -133,4 +133,4 @@ HostBinding::~HostBinding()
     bindingHost = previous_;
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

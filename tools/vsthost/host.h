@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 struct HostCall {
     VstInt32 opcode;
@@ -75,4 +75,4 @@ private:
     Host* previous_;
 };
 
-}  // namespace vsthost
+}  // namespace Korventon

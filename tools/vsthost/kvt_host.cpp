@@ -20,7 +20,7 @@ int fail(const std::string& message)
     return 1;
 }
 
-std::function<void(double)> progressMeter(const vsthost::AudioData& input)
+std::function<void(double)> progressMeter(const Korventon::AudioData& input)
 {
     if (input.frames() < static_cast<long>(kLongRenderSeconds * input.sampleRate)) return {};
     return [shown = -1](double done) mutable {
@@ -31,18 +31,18 @@ std::function<void(double)> progressMeter(const vsthost::AudioData& input)
     };
 }
 
-int render(vsthost::PluginInstance& effect, vsthost::Host& host, const vsthost::HostOptions& options)
+int render(Korventon::PluginInstance& effect, Korventon::Host& host, const Korventon::HostOptions& options)
 {
     std::string error;
-    vsthost::AudioData input, output;
-    if (!vsthost::readSoundFile(options.input, input, error)) return fail(error);
-    vsthost::RenderSettings settings;
+    Korventon::AudioData input, output;
+    if (!Korventon::readSoundFile(options.input, input, error)) return fail(error);
+    Korventon::RenderSettings settings;
     settings.blockSize = options.blockSize;
     settings.doublePrecision = options.doublePrecision;
     settings.midi = options.midi;
     settings.progress = progressMeter(input);
-    if (!vsthost::renderAudio(effect, host, input, settings, output, error)) return fail(error);
-    if (!vsthost::writeWavFile(options.output, output, error)) return fail(error);
+    if (!Korventon::renderAudio(effect, host, input, settings, output, error)) return fail(error);
+    if (!Korventon::writeWavFile(options.output, output, error)) return fail(error);
     return 0;
 }
 
@@ -50,32 +50,32 @@ int render(vsthost::PluginInstance& effect, vsthost::Host& host, const vsthost::
 
 int main(int argc, char** argv)
 {
-    vsthost::HostOptions options;
+    Korventon::HostOptions options;
     std::string error;
-    if (!vsthost::parseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "kvt-host: %s\n%s", error.c_str(), vsthost::kUsage);
+    if (!Korventon::parseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "kvt-host: %s\n%s", error.c_str(), Korventon::kUsage);
         return 2;
     }
     if (options.help) {
-        std::fputs(vsthost::kUsage, stdout);
+        std::fputs(Korventon::kUsage, stdout);
         return 0;
     }
 
-    auto library = vsthost::PluginLibrary::open(options.plugin, error);
+    auto library = Korventon::PluginLibrary::open(options.plugin, error);
     if (!library) return fail(error);
-    vsthost::Host host(options.tempo);
-    auto effect = vsthost::PluginInstance::create(*library, host, error);
+    Korventon::Host host(options.tempo);
+    auto effect = Korventon::PluginInstance::create(*library, host, error);
     if (!effect) return fail(error);
 
     if (!options.chunkIn.empty()) {
         std::vector<unsigned char> bytes;
-        if (!vsthost::readByteFile(options.chunkIn, bytes, error)) return fail(error);
+        if (!Korventon::readByteFile(options.chunkIn, bytes, error)) return fail(error);
         if (effect->setChunk(bytes) < 0) return fail("the effect refused the chunk " + options.chunkIn);
     }
     if (!options.lumivarFile.empty()) {
         std::vector<unsigned char> file, chunk = effect->chunk();
-        if (!vsthost::readByteFile(options.lumivarFile, file, error)) return fail(error);
-        if (!vsthost::mergeLumivarFile(chunk, file, error)) return fail(options.lumivarFile + ": " + error);
+        if (!Korventon::readByteFile(options.lumivarFile, file, error)) return fail(error);
+        if (!Korventon::mergeLumivarFile(chunk, file, error)) return fail(options.lumivarFile + ": " + error);
         if (effect->setChunk(chunk) < 0) return fail("the effect refused " + options.lumivarFile);
     }
     for (const auto& [index, value] : options.parameters) {
@@ -84,8 +84,8 @@ int main(int argc, char** argv)
         effect->setParameter(index, value);
     }
     if (options.info) {
-        vsthost::printIdentity(*effect, stdout);
-        vsthost::printParameters(*effect, stdout);
+        Korventon::printIdentity(*effect, stdout);
+        Korventon::printParameters(*effect, stdout);
     }
     if (!options.input.empty()) {
         if (const int status = render(*effect, host, options)) return status;
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     if (!options.chunkOut.empty()) {
         const std::vector<unsigned char> bytes = effect->chunk();
         if (bytes.empty()) return fail("the effect gave no chunk");
-        if (!vsthost::writeByteFile(options.chunkOut, bytes, error)) return fail(error);
+        if (!Korventon::writeByteFile(options.chunkOut, bytes, error)) return fail(error);
     }
     if (effect->textOverflows() > 0)
         std::fprintf(stderr, "kvt-host: warning: the effect wrote past %d text buffers\n",

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace vsthost {
+namespace Korventon {
 
 using namespace Steinberg::Vst;
 
@@ -56,4 +56,4 @@ bool mergeLumivarFile(std::vector<unsigned char>& chunk, const std::vector<unsig
     return true;
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

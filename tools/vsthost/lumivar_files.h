@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 // chunk: the plug-in's current chunk; file: the file's bytes. On success
 // chunk is the state with the file applied: a bank replaces every preset
@@ -17,4 +17,4 @@ namespace vsthost {
 bool mergeLumivarFile(std::vector<unsigned char>& chunk, const std::vector<unsigned char>& file,
                       std::string& error);
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace vsthost {
+namespace Korventon {
 
 bool parseControlChange(const std::string& text, ControlChange& change, std::string& error)
 {
@@ -55,4 +55,4 @@ MidiEventList::MidiEventList(const std::vector<ControlChange>& changes, long blo
     events()->numEvents = static_cast<VstInt32>(changes.size());
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

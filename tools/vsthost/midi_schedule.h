@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 struct ControlChange {
     long frame;
@@ -44,4 +44,4 @@ private:
     std::vector<VstIntPtr> words_;  // the list: count, reserved, then the pointers
 };
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vsthost {
+namespace Korventon {
 
 namespace {
 
@@ -184,4 +184,4 @@ void PluginInstance::process(double** inputs, double** outputs, VstInt32 frames)
     effect_->processDoubleReplacing(effect_, inputs, outputs, frames);
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace vsthost {
+namespace Korventon {
 
 class PluginInstance {
 public:
@@ -65,4 +65,4 @@ private:
     int textOverflows_ = 0;
 };
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-namespace vsthost {
+namespace Korventon {
 
 namespace {
 
@@ -47,4 +47,4 @@ PluginLibrary::~PluginLibrary()
     dlclose(handle_);
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

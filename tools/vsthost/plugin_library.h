@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace vsthost {
+namespace Korventon {
 
 class PluginLibrary {
 public:
@@ -31,4 +31,4 @@ private:
     std::string entryName_;
 };
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -1,6 +1,6 @@
 #include "plugin_report.h"
 
-namespace vsthost {
+namespace Korventon {
 
 void printIdentity(PluginInstance& effect, std::FILE* out)
 {
@@ -25,4 +25,4 @@ void printParameters(PluginInstance& effect, std::FILE* out)
     }
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

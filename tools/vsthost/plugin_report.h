@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-namespace vsthost {
+namespace Korventon {
 
 void printIdentity(PluginInstance& effect, std::FILE* out);
 void printParameters(PluginInstance& effect, std::FILE* out);
 
-}  // namespace vsthost
+}  // namespace Korventon

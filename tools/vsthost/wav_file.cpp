@@ -2,7 +2,7 @@
 
 #include <sndfile.h>
 
-namespace vsthost {
+namespace Korventon {
 
 bool readSoundFile(const std::string& path, AudioData& audio, std::string& error)
 {
@@ -48,4 +48,4 @@ bool writeWavFile(const std::string& path, const AudioData& audio, std::string& 
     return complete;
 }
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -5,7 +5,7 @@
 
 #include "desktop/program_launch.h"
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 IDocumentOpener* gOpener = nullptr;
@@ -30,4 +30,4 @@ bool XdgDocumentOpener::open(const std::string& path) {
   return startProgram({"xdg-open", path});
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 bool spawn(const std::vector<std::string>& args, pid_t& pid) {
@@ -70,4 +70,4 @@ bool startProgram(const std::vector<std::string>& args) {
 
 bool haveDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

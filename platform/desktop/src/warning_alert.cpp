@@ -2,7 +2,7 @@
 
 #include "desktop/program_launch.h"
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 IAlertRunner* gRunner = nullptr;
@@ -37,4 +37,4 @@ void DesktopAlert::show(const AlertRequest& request) {
   runProgram(kdialogArguments(request));
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -1,6 +1,6 @@
 #include "textentry/entry_keys.h"
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 constexpr uint32_t kReturn = 0xFF0D, kKeypadEnter = 0xFF8D, kEscape = 0xFF1B,
@@ -44,4 +44,4 @@ EntryKey entryKeyOf(uint32_t keysym, bool control) {
   return {EntryKeyAction::kInsert, cp};
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -1,6 +1,6 @@
 #include "textentry/entry_text.h"
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -60,4 +60,4 @@ void EntryText::erase() {
   if (!text_.empty()) text_.pop_back();
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

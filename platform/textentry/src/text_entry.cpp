@@ -1,6 +1,6 @@
 #include "textentry/text_entry.h"
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 ITextEntryRunner* gRunner = nullptr;
@@ -14,4 +14,4 @@ ITextEntryRunner& textEntryRunner() {
   return gRunner ? *gRunner : x11;
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

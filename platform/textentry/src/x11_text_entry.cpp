@@ -13,7 +13,7 @@
 #include "textentry/entry_text.h"
 #include "textentry/text_entry.h"
 
-namespace KvtPlatform {
+namespace Korventon {
 namespace {
 
 void setSource(cairo_t* cr, const EntryColor& c, bool opaque = false) {
@@ -226,4 +226,4 @@ TextEntryResult X11TextEntry::run(const TextEntryRequest& request) {
   return result;
 }
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

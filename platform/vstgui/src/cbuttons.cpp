@@ -137,29 +137,10 @@ CMouseEventResult CMovieButton::onMouseUp(CPoint& where, const CButtonState& but
 
 CMovieBitmap::CMovieBitmap(const CRect& rect, CControlListener* l, int32_t t, CBitmap* background,
                            const CPoint& off)
-    : CControl(rect, l, t, background), offset(off) {
-  heightOfOneImage = size.getHeight();
-  computeSubPixmapsFrom(background);
-}
+    : CFilmStripControl(rect, l, t, background, off) {}
 
 CMovieBitmap::CMovieBitmap(const CRect& rect, CControlListener* l, int32_t t, int32_t frames,
                            CCoord frameHeight, CBitmap* background, const CPoint& off)
-    : CControl(rect, l, t, background), offset(off) {
-  setNumSubPixmaps(frames);
-  setHeightOfOneImage(frameHeight);
-}
-
-void CMovieBitmap::setHeightOfOneImage(const CCoord& height) {
-  IMultiBitmapControl::setHeightOfOneImage(height);
-  computeSubPixmapsFrom(getBackground());
-}
-
-void CMovieBitmap::draw(CDrawContext* context) {
-  if (CBitmap* background = getDrawBackground()) {
-    const int32_t frame = frameOfValue(getValueNormalized(), subPixmaps);
-    background->draw(context, size, CPoint(offset.x, offset.y + frame * heightOfOneImage));
-  }
-  setDirty(false);
-}
+    : CFilmStripControl(rect, l, t, frames, frameHeight, background, off) {}
 
 }  // namespace VSTGUI

@@ -1,5 +1,6 @@
 #include "vstgui/ccontrol.h"
 
+#include "filmstrip.h"
 #include "vstgui/cbitmap.h"
 #include "vstgui/cframe.h"
 
@@ -103,9 +104,42 @@ void IMultiBitmapControl::autoComputeHeightOfOneImage() {
   if (auto* view = dynamic_cast<CView*>(this)) heightOfOneImage = view->getHeight();
 }
 
-void IMultiBitmapControl::computeSubPixmapsFrom(const CBitmap* strip) {
+void IMultiBitmapControl::takeStrip(const CBitmap* strip, CCoord frameHeight) {
+  heightOfOneImage = frameHeight;
   if (strip && heightOfOneImage > 0)
     subPixmaps = static_cast<int32_t>(strip->getHeight() / heightOfOneImage);
+}
+
+void IMultiBitmapControl::takeStrip(const CBitmap* strip, int32_t frames, CCoord frameHeight) {
+  subPixmaps = frames;
+  takeStrip(strip, frameHeight);
+}
+
+// --- CFilmStripControl
+
+CFilmStripControl::CFilmStripControl(const CRect& rect, CControlListener* l, int32_t t,
+                                     CBitmap* background, const CPoint& off)
+    : CControl(rect, l, t, background), offset(off) {
+  takeStrip(background, size.getHeight());
+}
+
+CFilmStripControl::CFilmStripControl(const CRect& rect, CControlListener* l, int32_t t,
+                                     int32_t frames, CCoord frameHeight, CBitmap* background,
+                                     const CPoint& off)
+    : CControl(rect, l, t, background), offset(off) {
+  takeStrip(background, frames, frameHeight);
+}
+
+void CFilmStripControl::setHeightOfOneImage(const CCoord& height) {
+  takeStrip(getBackground(), height);
+}
+
+void CFilmStripControl::draw(CDrawContext* context) {
+  if (CBitmap* background = getDrawBackground()) {
+    const int32_t frame = frameOfValue(getValueNormalized(), subPixmaps);
+    background->draw(context, size, CPoint(offset.x, offset.y + frame * heightOfOneImage));
+  }
+  setDirty(false);
 }
 
 }  // namespace VSTGUI

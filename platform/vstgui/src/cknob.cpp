@@ -143,20 +143,17 @@ bool CKnob::onWheel(const CPoint& where, const float& distance, const CButtonSta
 CAnimKnob::CAnimKnob(const CRect& rect, CControlListener* l, int32_t t, CBitmap* background,
                      const CPoint& off)
     : CKnob(rect, l, t, background, nullptr, off) {
-  heightOfOneImage = size.getHeight();
-  computeSubPixmapsFrom(background);
+  takeStrip(background, size.getHeight());
 }
 
 CAnimKnob::CAnimKnob(const CRect& rect, CControlListener* l, int32_t t, int32_t frames,
                      CCoord frameHeight, CBitmap* background, const CPoint& off)
     : CKnob(rect, l, t, background, nullptr, off) {
-  setNumSubPixmaps(frames);
-  setHeightOfOneImage(frameHeight);
+  takeStrip(background, frames, frameHeight);
 }
 
 void CAnimKnob::setHeightOfOneImage(const CCoord& height) {
-  IMultiBitmapControl::setHeightOfOneImage(height);
-  computeSubPixmapsFrom(getBackground());
+  takeStrip(getBackground(), height);
 }
 
 void CAnimKnob::draw(CDrawContext* context) {

@@ -22,30 +22,11 @@ float positionValue(int32_t index, int32_t positions) {
 
 CSwitchBase::CSwitchBase(const CRect& rect, CControlListener* l, int32_t t, CBitmap* background,
                          const CPoint& off)
-    : CControl(rect, l, t, background), offset(off) {
-  heightOfOneImage = rect.getHeight();
-  computeSubPixmapsFrom(background);
-}
+    : CFilmStripControl(rect, l, t, background, off) {}
 
 CSwitchBase::CSwitchBase(const CRect& rect, CControlListener* l, int32_t t, int32_t frames,
                          CCoord frameHeight, CBitmap* background, const CPoint& off)
-    : CControl(rect, l, t, background), offset(off) {
-  setNumSubPixmaps(frames);
-  setHeightOfOneImage(frameHeight);
-}
-
-void CSwitchBase::setHeightOfOneImage(const CCoord& height) {
-  IMultiBitmapControl::setHeightOfOneImage(height);
-  computeSubPixmapsFrom(getBackground());
-}
-
-void CSwitchBase::draw(CDrawContext* context) {
-  if (CBitmap* background = getDrawBackground()) {
-    const int32_t frame = frameOfValue(getValueNormalized(), subPixmaps);
-    background->draw(context, size, CPoint(offset.x, offset.y + frame * heightOfOneImage));
-  }
-  setDirty(false);
-}
+    : CFilmStripControl(rect, l, t, frames, frameHeight, background, off) {}
 
 CMouseEventResult CSwitchBase::onMouseDown(CPoint& where, const CButtonState& buttons) {
   if (!buttons.isLeftButton()) return kMouseEventNotHandled;

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "buttons/cclickkickbutton.h"
-#include "buttons/ckvkickholdbutton.h"
-#include "buttons/ckvtonoffbutton.h"
-#include "buttons/kvtonoff3button.h"
-#include "buttons/kvtonoffbutton.h"
-#include "buttons/scanneremptybutton.h"
+#include "buttons/c_click_kick_button.h"
+#include "buttons/ckv_kick_hold_button.h"
+#include "buttons/ckvt_on_off_button.h"
+#include "buttons/kvt_on_off3_button.h"
+#include "buttons/kvt_on_off_button.h"
+#include "buttons/scanner_empty_button.h"
 #include "test_support.h"
 #include "vstgui/headless.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "displays/ckvthithintlabel.h"
+#include "displays/ckvt_hit_hint_label.h"
 #include "test_support.h"
 #include "vstgui/headless.h"
 

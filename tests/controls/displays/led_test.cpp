@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "displays/ledmoviebitmap.h"
+#include "displays/led_movie_bitmap.h"
 #include "test_support.h"
 #include "vstgui/headless.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "displays/cscannerparamdisplay.h"
+#include "displays/c_scanner_param_display.h"
 #include "test_support.h"
 #include "vstgui/headless.h"
 

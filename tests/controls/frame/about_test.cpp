@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "frame/cabout.h"
-#include "frame/csplashscreenmyview.h"
-#include "frame/kvtframe.h"
+#include "frame/c_about.h"
+#include "frame/c_splash_screen_my_view.h"
+#include "frame/kvt_frame.h"
 #include "frame_probes.h"
 #include "test_support.h"
 #include "vstgui/cbitmap.h"

@@ -1,12 +1,12 @@
 // The editor's frames: drawing clipped to the update rectangle, redrawing dirty views on idle,
 // routing input to their own modal view, and staying alive through clicks that tear them down.
 
-#include "frame/kvtframe.h"
+#include "frame/kvt_frame.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include "frame/myframe.h"
+#include "frame/my_frame.h"
 #include "frame_probes.h"
 #include "test_support.h"
 #include "vstgui/headless.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "groups/kvtfcontrolsgroup.h"
+#include "groups/kvtf_controls_group.h"
 #include "strip_fixture.h"
 
 using namespace VSTGUI;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "groups/kvtfoptions.h"
+#include "groups/kvtf_options.h"
 #include "pluginterfaces/base/ustring.h"
 #include "public.sdk/source/vst/vsteditcontroller.h"
 #include "public.sdk/source/vst/vstparameters.h"

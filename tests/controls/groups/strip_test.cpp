@@ -4,13 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "buttons/kvtonoffbutton.h"
-#include "groups/kvtfknob.h"
-#include "groups/kvtfonoffbutton.h"
-#include "groups/kvtfslider.h"
-#include "knobs/canimknob3.h"
+#include "buttons/kvt_on_off_button.h"
+#include "groups/kvtf_knob.h"
+#include "groups/kvtf_on_off_button.h"
+#include "groups/kvtf_slider.h"
+#include "knobs/c_anim_knob3.h"
 #include "strip_fixture.h"
-#include "switches/ckvtverticalswitch.h"
+#include "switches/ckvt_vertical_switch.h"
 
 using namespace VSTGUI;
 using namespace strip_test;

@@ -1,7 +1,7 @@
 // The knob with the toolkit's gestures: linear or circular after the frame's knob mode and
 // Alt, the pinning at the gap of the circle, its wheel and its drawing without underlay.
 
-#include "knobs/canimknob2.h"
+#include "knobs/c_anim_knob2.h"
 
 #include "knob_fixture.h"
 

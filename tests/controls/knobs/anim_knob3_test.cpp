@@ -1,7 +1,7 @@
 // The editor's knob: straight drags of a set length, fine mode, the default value, the wheel
 // and the frame drawn for a value.
 
-#include "knobs/canimknob3.h"
+#include "knobs/c_anim_knob3.h"
 
 #include "knob_fixture.h"
 

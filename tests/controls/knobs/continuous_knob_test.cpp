@@ -1,6 +1,6 @@
 // The endless mode knob: the drag wraps around, the wheel cycles through six detents.
 
-#include "knobs/ccontinuousanimknob3.h"
+#include "knobs/c_continuous_anim_knob3.h"
 
 #include "knob_fixture.h"
 

@@ -1,10 +1,10 @@
 #include <functional>
 
 #include "bar_fixture.h"
-#include "presetbar/kv_kick_button.h"
-#include "presetbar/kv_kick_button2.h"
-#include "presetbar/kv_on_off_button.h"
-#include "presetbar/save_load_button.h"
+#include "presetbar/ckv_kick_button.h"
+#include "presetbar/ckv_kick_button2.h"
+#include "presetbar/ckv_on_off_button.h"
+#include "presetbar/c_save_load_button.h"
 
 namespace presetbar_test {
 namespace {

@@ -1,6 +1,6 @@
 #include "bar_fixture.h"
-#include "presetbar/kv_param_display.h"
-#include "presetbar/kv_rocker_switch.h"
+#include "presetbar/ckv_param_display.h"
+#include "presetbar/ckv_rocker_switch.h"
 #include "vstgui/runloop.h"
 
 namespace presetbar_test {

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "bar_fixture.h"
-#include "presetbar/kvt_text_edit.h"
+#include "presetbar/ckvt_text_edit.h"
 #include "textentry/text_entry.h"
 #include "vstgui/cfont.h"
 
@@ -10,14 +10,14 @@ namespace presetbar_test {
 namespace {
 
 using Calls = std::vector<std::string>;
-using KvtPlatform::TextEntryOutcome;
+using Korventon::TextEntryOutcome;
 
 // Answers every entry as scripted and records what was asked.
-struct ScriptedEntry : KvtPlatform::ITextEntryRunner {
-  KvtPlatform::TextEntryResult answer{TextEntryOutcome::kCancelled, {}};
+struct ScriptedEntry : Korventon::ITextEntryRunner {
+  Korventon::TextEntryResult answer{TextEntryOutcome::kCancelled, {}};
   std::function<void()> whileOpen;
-  std::vector<KvtPlatform::TextEntryRequest> requests;
-  KvtPlatform::TextEntryResult run(const KvtPlatform::TextEntryRequest& request) override {
+  std::vector<Korventon::TextEntryRequest> requests;
+  Korventon::TextEntryResult run(const Korventon::TextEntryRequest& request) override {
     requests.push_back(request);
     if (whileOpen) whileOpen();
     return answer;
@@ -28,13 +28,13 @@ class NameField : public BarFixture {
  protected:
   void SetUp() override {
     BarFixture::SetUp();
-    KvtPlatform::setTextEntryRunner(&entry);
+    Korventon::setTextEntryRunner(&entry);
     field = place(new CKVTTextEdit(kBounds, &listener, 315, "Init", nullptr, 0, false));
     field->setFont(gNormalFontSmall);
     field->setWheelSteps(36);
   }
   void TearDown() override {
-    KvtPlatform::setTextEntryRunner(nullptr);
+    Korventon::setTextEntryRunner(nullptr);
     BarFixture::TearDown();
   }
   void answer(TextEntryOutcome outcome, const std::string& text = {}) {

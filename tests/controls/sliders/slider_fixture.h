@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "sliders/kvthorizontalslider.h"
-#include "sliders/kvtverticalslider.h"
+#include "sliders/kvt_horizontal_slider.h"
+#include "sliders/kvt_vertical_slider.h"
 #include "test_support.h"
 #include "vstgui/cbitmap.h"
 #include "vstgui/cframe.h"

@@ -1,6 +1,6 @@
 // The mode switch: each click advances and wraps, the wheel steps without wrapping.
 
-#include "switches/ckvtclickswitch.h"
+#include "switches/ckvt_click_switch.h"
 
 #include "switch_fixture.h"
 

@@ -1,8 +1,8 @@
 // The three-position switch and its scan form: the position under the pointer, the default
 // on a Command-click or double-click, the wheel, and the scan frame after the positions.
 
-#include "switches/ckvthorizontalswitch.h"
-#include "switches/ckvthorizontalswitchscan.h"
+#include "switches/ckvt_horizontal_switch.h"
+#include "switches/ckvt_horizontal_switch_scan.h"
 
 #include "switch_fixture.h"
 

@@ -1,7 +1,7 @@
 // The speed lever: the pointer in the band picks one of 65 steps with the top as the
 // maximum, the wheel moves the lever freely.
 
-#include "switches/kvtverticalswitch.h"
+#include "switches/kvt_vertical_switch.h"
 
 #include "switch_fixture.h"
 

@@ -1,7 +1,7 @@
 // The vertical multi-position switch: slots from the top, the inverted form, the default on
 // the toolkit's modifier, and the wheel that always moves towards the top on a step up.
 
-#include "switches/ckvtverticalswitch.h"
+#include "switches/ckvt_vertical_switch.h"
 
 #include "switch_fixture.h"
 

@@ -54,7 +54,7 @@ TEST_P(TypedName, RenamesTheCurrentPresetInEveryOpenEditor)
     TestEditor* second = openEditor();
     ScriptedEntry entry;
     entry.typed = c.typed;
-    KvtPlatform::setTextEntryRunner(&entry);
+    Korventon::setTextEntryRunner(&entry);
     window()->mouseDown(centre(BarSlot::NameField), VSTGUI::kLButton);
     window()->mouseUp(centre(BarSlot::NameField), VSTGUI::kLButton);
 

@@ -34,7 +34,7 @@ BarFixture::~BarFixture()
     while (!open_.empty())
         closeEditor(open_.back());
     VSTGUI::CNewFileSelector::setDialogRunner(nullptr);
-    KvtPlatform::setTextEntryRunner(nullptr);
+    Korventon::setTextEntryRunner(nullptr);
     controller->terminate();
 }
 

@@ -7,7 +7,7 @@
 #include "bar_layout.h"
 #include "editor_art.h"
 #include "midi_names.h"
-#include "preset_system_editor3.h"
+#include "kvt_preset_system_editor3.h"
 
 #include "test_support.h"
 #include "desktop/warning_alert.h"
@@ -164,17 +164,17 @@ struct ScriptedDialogs : VSTGUI::IFileDialogRunner {
 };
 
 // Confirms the scripted text, as if typed.
-struct ScriptedEntry : KvtPlatform::ITextEntryRunner {
+struct ScriptedEntry : Korventon::ITextEntryRunner {
     std::string typed;
-    KvtPlatform::TextEntryResult run(const KvtPlatform::TextEntryRequest&) override
+    Korventon::TextEntryResult run(const Korventon::TextEntryRequest&) override
     {
-        return {KvtPlatform::TextEntryOutcome::kConfirmed, typed};
+        return {Korventon::TextEntryOutcome::kConfirmed, typed};
     }
 };
 
-struct RecordingAlert : KvtPlatform::IAlertRunner {
-    std::vector<KvtPlatform::AlertRequest> shown;
-    void show(const KvtPlatform::AlertRequest& request) override { shown.push_back(request); }
+struct RecordingAlert : Korventon::IAlertRunner {
+    std::vector<Korventon::AlertRequest> shown;
+    void show(const Korventon::AlertRequest& request) override { shown.push_back(request); }
 };
 
 std::string ccText(const VSTGUI::CParamDisplay* display);

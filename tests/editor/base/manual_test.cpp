@@ -11,7 +11,7 @@
 namespace editor_base_test {
 namespace {
 
-struct ScriptedOpener : KvtPlatform::IDocumentOpener {
+struct ScriptedOpener : Korventon::IDocumentOpener {
     bool opens = false;
     std::vector<std::string> asked;
     bool open(const std::string& path) override
@@ -26,13 +26,13 @@ class ManualButton : public BarFixture
 protected:
     ManualButton()
     {
-        KvtPlatform::setDocumentOpener(&opener);
-        KvtPlatform::setAlertRunner(&alert);
+        Korventon::setDocumentOpener(&opener);
+        Korventon::setAlertRunner(&alert);
     }
     ~ManualButton() override
     {
-        KvtPlatform::setDocumentOpener(nullptr);
-        KvtPlatform::setAlertRunner(nullptr);
+        Korventon::setDocumentOpener(nullptr);
+        Korventon::setAlertRunner(nullptr);
     }
     void click()
     {

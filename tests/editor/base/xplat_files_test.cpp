@@ -45,9 +45,9 @@ TEST(XPlatFiles, SplitAPathAtItsLastSlash)
 TEST(XPlatFiles, AnAlertShowsItsTextWithOneOkButton)
 {
     RecordingAlert alert;
-    KvtPlatform::setAlertRunner(&alert);
+    Korventon::setAlertRunner(&alert);
     XPlatDisplayAlert("Something failed");
-    KvtPlatform::setAlertRunner(nullptr);
+    Korventon::setAlertRunner(nullptr);
     ASSERT_EQ(alert.shown.size(), 1u);
     EXPECT_EQ(alert.shown[0].message, "Something failed");
     EXPECT_EQ(alert.shown[0].informative, "");

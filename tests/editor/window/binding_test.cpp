@@ -1,8 +1,8 @@
 // The views follow every parameter change the controller reports.
 #include "window_fixture.h"
 
-#include "buttons/cclickkickbutton.h"
-#include "buttons/kvtonoffbutton.h"
+#include "buttons/c_click_kick_button.h"
+#include "buttons/kvt_on_off_button.h"
 
 #include "vstgui/cfont.h"
 

@@ -1,8 +1,8 @@
 // Each tick animates what the processor reported and writes the hint line.
 #include "window_fixture.h"
 
-#include "displays/ckvthithintlabel.h"
-#include "displays/ledmoviebitmap.h"
+#include "displays/ckvt_hit_hint_label.h"
+#include "displays/led_movie_bitmap.h"
 
 #include <cmath>
 #include <string>

@@ -3,12 +3,12 @@
 // is asked for; the controller tells the editor every change, as it does for a host.
 #include "recording_controller.h"
 
-#include "buttons/cclickkickbutton.h"
-#include "buttons/kvtonoffbutton.h"
-#include "displays/cscannerparamdisplay.h"
-#include "knobs/canimknob3.h"
+#include "buttons/c_click_kick_button.h"
+#include "buttons/kvt_on_off_button.h"
+#include "displays/c_scanner_param_display.h"
+#include "knobs/c_anim_knob3.h"
 #include "editor_art.h"
-#include "template3_editor.h"
+#include "kvt_template3_editor.h"
 
 #include "vstgui/cframe.h"
 #include "vstgui/cvstguitimer.h"

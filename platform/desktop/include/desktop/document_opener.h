@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 class IDocumentOpener {
  public:
@@ -23,4 +23,4 @@ class XdgDocumentOpener : public IDocumentOpener {
   bool open(const std::string& path) override;
 };
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 // args[0] names the program. runProgram waits for it: its exit status (-1 when a signal
 // ended it), nothing when it could not be started. startProgram answers whether it started
@@ -16,4 +16,4 @@ bool startProgram(const std::vector<std::string>& args);
 // Whether an X11 or Wayland display is named in the environment.
 bool haveDisplay();
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

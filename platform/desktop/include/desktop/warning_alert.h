@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 struct AlertRequest {
   std::string message;
@@ -32,4 +32,4 @@ class DesktopAlert : public IAlertRunner {
   static std::vector<std::string> kdialogArguments(const AlertRequest& request);
 };
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 enum class EntryKeyAction { kIgnore, kInsert, kErase, kConfirm, kCancel };
 
@@ -15,4 +15,4 @@ struct EntryKey {
 // Any key with Control confirms, as a command key combination does on other systems.
 EntryKey entryKeyOf(uint32_t keysym, bool control);
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

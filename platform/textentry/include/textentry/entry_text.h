@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 class EntryText {
  public:
@@ -32,4 +32,4 @@ std::string utf8Of(char32_t codePoint);
 // The text cut to at most maxBytes without splitting a character.
 std::string cutUtf8(const std::string& text, size_t maxBytes);
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

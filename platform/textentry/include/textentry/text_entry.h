@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace KvtPlatform {
+namespace Korventon {
 
 struct EntryColor {
   uint8_t red = 255, green = 255, blue = 255, alpha = 255;
@@ -60,4 +60,4 @@ class X11TextEntry : public ITextEntryRunner {
   TextEntryResult run(const TextEntryRequest& request) override;
 };
 
-}  // namespace KvtPlatform
+}  // namespace Korventon

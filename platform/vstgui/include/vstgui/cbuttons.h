@@ -67,7 +67,7 @@ class CMovieButton : public CControl, public IMultiBitmapControl {
 };
 
 // Shows the frame of its value; takes no input.
-class CMovieBitmap : public CControl, public IMultiBitmapControl {
+class CMovieBitmap : public CFilmStripControl {
  public:
   CMovieBitmap(const CRect& size, CControlListener* listener, int32_t tag, CBitmap* background,
                const CPoint& offset = CPoint());
@@ -75,13 +75,7 @@ class CMovieBitmap : public CControl, public IMultiBitmapControl {
                CCoord heightOfOneImage, CBitmap* background, const CPoint& offset = CPoint());
   CMovieBitmap(const CMovieBitmap& other) = default;
 
-  void draw(CDrawContext* context) override;
-  void setHeightOfOneImage(const CCoord& height) override;
-
   CLASS_METHODS(CMovieBitmap, CControl)
-
- protected:
-  CPoint offset;
 };
 
 }  // namespace VSTGUI

@@ -95,11 +95,34 @@ class IMultiBitmapControl {
 
  protected:
   IMultiBitmapControl() = default;
-  // The frame count becomes the strip's height over the frame height.
-  void computeSubPixmapsFrom(const CBitmap* strip);
+  // Frames of the given height, as many as the strip holds (its height over the frame
+  // height); without a strip, or without a frame height, the count stays as it is, or
+  // becomes the given one.
+  void takeStrip(const CBitmap* strip, CCoord frameHeight);
+  void takeStrip(const CBitmap* strip, int32_t frames, CCoord frameHeight);
 
   CCoord heightOfOneImage = 0;
   int32_t subPixmaps = 0;
+};
+
+// The toolkit's own base of the controls that show the frame of their value, drawn from
+// the strip below an offset in the background: CMovieBitmap and the switches.
+class CFilmStripControl : public CControl, public IMultiBitmapControl {
+ public:
+  void draw(CDrawContext* context) override;
+  // A new frame height counts the strip's frames anew.
+  void setHeightOfOneImage(const CCoord& height) override;
+
+ protected:
+  // Frames as high as the view.
+  CFilmStripControl(const CRect& size, CControlListener* listener, int32_t tag,
+                    CBitmap* background, const CPoint& offset);
+  CFilmStripControl(const CRect& size, CControlListener* listener, int32_t tag,
+                    int32_t subPixmaps, CCoord heightOfOneImage, CBitmap* background,
+                    const CPoint& offset);
+  CFilmStripControl(const CFilmStripControl& other) = default;
+
+  CPoint offset;
 };
 
 }  // namespace VSTGUI

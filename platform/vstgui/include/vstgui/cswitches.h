@@ -9,15 +9,13 @@ class CVSTGUITimer;
 
 // A strip of positions picked by pointer or wheel; the two orientations differ only in the
 // axis the pointer is read on.
-class CSwitchBase : public CControl, public IMultiBitmapControl {
+class CSwitchBase : public CFilmStripControl {
  public:
-  void draw(CDrawContext* context) override;
   CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
   CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
   CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
   using CControl::onWheel;
   bool onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) override;
-  void setHeightOfOneImage(const CCoord& height) override;
 
   CLASS_METHODS_NOCOPY(CSwitchBase, CControl)
 
@@ -33,7 +31,6 @@ class CSwitchBase : public CControl, public IMultiBitmapControl {
   // The pointer's distance from the start of the axis.
   virtual CCoord axisPosition(const CPoint& where) const = 0;
 
-  CPoint offset;
   double coef = 0;  // pixels per position, set at each mouse-down
 };
 

@@ -1,0 +1,3 @@
+#include "displays/c_scanner_param_display.h"
+
+CScannerParamDisplay::~CScannerParamDisplay() = default;

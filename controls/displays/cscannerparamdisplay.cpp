@@ -1,3 +1,0 @@
-#include "displays/cscannerparamdisplay.h"
-
-CScannerParamDisplay::~CScannerParamDisplay() = default;

@@ -1,0 +1,295 @@
+#include "kvt_template3_editor.h"
+
+#include "editor_tags.h"
+#include "template_controller3.h"
+#include "web_link.h"
+
+#include "buttons/c_click_kick_button.h"
+#include "buttons/kvt_on_off_button.h"
+#include "buttons/scanner_empty_button.h"
+#include "displays/c_scanner_param_display.h"
+#include "knobs/c_anim_knob3.h"
+#include "knobs/c_continuous_anim_knob3.h"
+#include "switches/ckvt_click_switch.h"
+#include "switches/ckvt_horizontal_switch_scan.h"
+#include "switches/kvt_vertical_switch.h"
+
+#include "vstgui/cfont.h"
+#include "vstgui/cframe.h"
+
+#include <cmath>
+
+namespace Steinberg {
+namespace Vst {
+
+using namespace Korventon;
+using namespace VSTGUI;
+
+namespace {
+
+int32 position(double value)
+{
+    return static_cast<int32>(2.0 * value + 0.5);
+}
+
+void setAndDirty(CControl* control, double value)
+{
+    if (!control)
+        return;
+    control->setValue(static_cast<float>(value));
+    control->setDirty(true);
+}
+
+void setOnly(CControl* control, double value)
+{
+    if (control)
+        control->setValue(static_cast<float>(value));
+}
+
+// The values the mode labels select, in tag order V1, C1, V2, C2, V3, C3.
+constexpr float kLabelModes[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+
+// Whether a display shows its parameter's "B3" factory setting.
+bool atFactoryValue(uint32 tag, double value)
+{
+    switch (tag) {
+    case EditorTag::kQuality:
+        return position(value) == 0;
+    case EditorTag::kTremolo:
+        return std::fabs(value - 0.4252859950065613) < 0.01;
+    case EditorTag::kHiEQ:
+        return std::fabs(value - 0.75) < 0.01;
+    case EditorTag::kCMix:
+        return static_cast<int32>(100.0f * static_cast<float>(value) + 0.5f) == 36;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void updateKnobAndDisplay(CControl* knob, CControl* display, double value)
+{
+    if (!knob)
+        return;
+    setAndDirty(knob, value);
+    setAndDirty(display, value);
+}
+
+bool KVTTemplate3Editor::onUiThread() const
+{
+    return uiThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
+void KVTTemplate3Editor::setParameter(uint32 tag, double value)
+{
+    if (tag >= EditorTag::kPhase - 1 && tag <= EditorTag::kStatorRightLast) {
+        storeReportedValue(tag, value);
+        return;
+    }
+    if (!onUiThread()) {
+        pendingViews.post(tag, value);
+        return;
+    }
+    pendingViews.drop(tag);
+    applyToViews(tag, value);
+}
+
+void KVTTemplate3Editor::storeReportedValue(uint32 tag, double value)
+{
+    if (tag == EditorTag::kPhase) {
+        phaseTarget = static_cast<float>(value);
+    } else if (tag >= EditorTag::kStatorLeftFirst && tag < EditorTag::kStatorRightFirst) {
+        if (statorsPresent.load(std::memory_order_relaxed))
+            statorLeft[tag - EditorTag::kStatorLeftFirst] = static_cast<float>(value);
+    } else if (tag >= EditorTag::kStatorRightFirst && tag <= EditorTag::kStatorRightLast) {
+        if (statorsPresent.load(std::memory_order_relaxed))
+            statorRight[tag - EditorTag::kStatorRightFirst] = static_cast<float>(value);
+    }
+}
+
+int KVTTemplate3Editor::knobIndexOf(uint32 tag) const
+{
+    for (int i = 0; i < kKnobCount; ++i) {
+        if (knobs[i] && static_cast<uint32>(knobs[i]->getTag()) == tag)
+            return i;
+    }
+    return -1;
+}
+
+void KVTTemplate3Editor::applyToViews(uint32 tag, double value)
+{
+    KVTPresetSystemEditor3::setParameter(tag, value);
+    switch (tag) {
+    case EditorTag::kBypass:
+        setOnly(bypassButton, value);
+        return;
+    case EditorTag::kSync:
+        setAndDirty(syncButton, value);
+        return;
+    case EditorTag::kMode:
+        showMode(value);
+        return;
+    case EditorTag::kScannerMode:
+        setAndDirty(typeKnob, value);
+        selectModeLabel(value);
+        return;
+    case EditorTag::kLever:
+        // The Speed button shows the lever's side without a gesture of its own.
+        setOnly(speedButton, value);
+        applyStopOverride(value);
+        setOnly(lever, value);
+        return;
+    case EditorTag::kSpeed:
+        setOnly(speedButton, value);
+        return;
+    case EditorTag::kStop:
+        setOnly(stopButton, value);
+        applyStopOverride(controllerValue(EditorTag::kLever));
+        return;
+    case EditorTag::kLeverMode:
+        leverModeIndex = position(value);
+        setOnly(leverModeSwitch, value);
+        applyStopOverride(controllerValue(EditorTag::kLever));
+        return;
+    case EditorTag::kSpeedMode:
+        setOnly(speedModeSwitch, value);
+        applySpeedMode(value);
+        return;
+    default:
+        break;
+    }
+    const int knob = knobIndexOf(tag);
+    if (knob < 0)
+        return;
+    highlightFactoryValue(tag, value);
+    setAndDirty(knobs[knob], value);
+    setAndDirty(displays[knob], value);
+    if (twinOf[knob] >= 0)
+        setAndDirty(twinKnobs[twinOf[knob]], value);
+}
+
+void KVTTemplate3Editor::showMode(double value)
+{
+    const bool twins = static_cast<int32>(static_cast<float>(1.5 - value)) != 0;
+    for (int i = 0; i < kKnobCount; ++i) {
+        if (twinOf[i] < 0 || !knobs[i] || !twinKnobs[twinOf[i]])
+            continue;
+        knobs[i]->setVisible(!twins);
+        twinKnobs[twinOf[i]]->setVisible(twins);
+    }
+    setAndDirty(modeSwitch, value);
+    if (!frame)
+        return;
+    currentBackground = position(value) == 2 ? backgroundBD : backgroundNormal;
+    frame->setBackground(currentBackground);
+    frame->invalid();
+}
+
+void KVTTemplate3Editor::highlightFactoryValue(uint32 tag, double value)
+{
+    if (tag < EditorTag::kQuality || tag > EditorTag::kCMix)
+        return;
+    const int knob = knobIndexOf(tag);
+    CScannerParamDisplay* display = knob < 0 ? nullptr : displays[knob];
+    if (!display)
+        return;
+    const bool highlighted = atFactoryValue(tag, value);
+    const int32 state = highlighted ? CScannerParamDisplay::kHighlighted
+                                    : CScannerParamDisplay::kHighlightNormal;
+    if (display->highlightState == state)
+        return;
+    display->setFont(highlighted ? gNormalFontSmall : gNormalFontVerySmall);
+    CRect place(display->homeRect);
+    place.offset(0, highlighted ? -1 : 1);
+    display->setViewSize(place, true);
+    display->setDirty(true);
+    display->highlightState = state;
+}
+
+void KVTTemplate3Editor::selectModeLabel(double value)
+{
+    for (ScannerEmptyButton* label : modeLabels) {
+        if (!label)
+            return;
+    }
+    const int32 selected = static_cast<int32>(5.0 * value + 0.5);
+    for (int i = 0; i < kLabelCount; ++i)
+        modeLabels[i]->setValue(i == selected ? 1.0f : 0.0f);
+    for (ScannerEmptyButton* label : modeLabels)
+        label->setDirty(true);
+}
+
+void KVTTemplate3Editor::applyStopOverride(double leverValue)
+{
+    if (stopButton)
+        stopButton->setDisplayActiveOverride(leverModeIndex == 2 && position(leverValue) == 1);
+}
+
+void KVTTemplate3Editor::applySpeedMode(double value)
+{
+    if (!speedButton)
+        return;
+    const int32 mode = position(value);
+    if (mode == 0 || mode == 1)
+        speedButton->setMode(CClickKickButton::kMomentaryMode);
+    else if (mode == 2)
+        speedButton->setMode(CClickKickButton::kToggleMode);
+}
+
+void KVTTemplate3Editor::valueChanged(CControl* control)
+{
+    if (!control)
+        return;
+    const int32 tag = control->getTag();
+    const double value = control->getValue();
+    KVTPresetSystemEditor3::valueChanged(control);
+    EditController* c = getController();
+    if (c && tag >= 0 && tag < static_cast<int32>(EditorTag::kUserParameterCount)) {
+        c->setParamNormalized(static_cast<ParamID>(tag), value);
+        c->performEdit(static_cast<ParamID>(tag), value);
+    }
+    TemplateController3* tc = templateController();
+    if (tag >= static_cast<int32>(EditorTag::kFirstModeLabel) &&
+        tag <= static_cast<int32>(EditorTag::kLastModeLabel)) {
+        if (tc)
+            tc->setParamAuto(EditorTag::kScannerMode, kLabelModes[tag - EditorTag::kFirstModeLabel]);
+    } else if (tag == static_cast<int32>(EditorTag::kHintsSwitch)) {
+        bHintsOn = static_cast<int32>(value + 0.5) != 0;
+    } else if (tag == static_cast<int32>(EditorTag::kHintLine)) {
+        openWebPage(kWebPageAddress);
+    } else if (tag == static_cast<int32>(EditorTag::kSpeed) && tc && !tc->midiLearn.learning &&
+               !tc->midiLearn.forgetting) {
+        pressSpeedButton(value);
+    }
+}
+
+void KVTTemplate3Editor::pressSpeedButton(double value)
+{
+    TemplateController3* tc = templateController();
+    const int32 speedMode = position(controllerValue(EditorTag::kSpeedMode));
+    const double pressed = static_cast<int32>(value + 0.5);
+    // Within the button's own gesture the Speed parameter moves without one of its own:
+    // the host gets one begin and one end for the press.
+    const bool inGesture = isGestureOpen(EditorTag::kSpeed);
+    auto moveSpeed = [tc, inGesture](double speed) {
+        if (!inGesture) {
+            tc->setParamAuto(EditorTag::kSpeed, speed);
+            return;
+        }
+        tc->setParamNormalized(EditorTag::kSpeed, speed);
+        tc->performEdit(EditorTag::kSpeed, speed);
+    };
+    if (tc && (speedMode == 0 || speedMode == 1 || speedMode == 2)) {
+        const double x = speedMode == 1 ? 1.0 - pressed : pressed;
+        tc->setParamAuto(EditorTag::kLever, 1.0 - x);
+        moveSpeed(1.0 - x);
+        tc->setParamAuto(EditorTag::kLever, x);
+        moveSpeed(x);
+    }
+    if (lever)
+        lever->setDirty(true);
+}
+
+}  // namespace Vst
+}  // namespace Steinberg
