@@ -157,10 +157,20 @@ void CKVTTextEdit::initMAC() {
   if (hasCustomHighlightColor) request.selectionColor = entryColor(customHighlightColor);
   request.caretColor = entryColor(hasCustomCaretColor ? customCaretColor : fontColor);
 
-  // The editor may close this field while the entry is open; it must not vanish under us.
+  entry = Korventon::textEntryRunner().open(
+      request, [this](const Korventon::TextEntryResult& result) { entryEnded(result); });
+  if (!entry) {
+    editing = false;
+    setDirty(true);
+  }
+}
+
+void CKVTTextEdit::entryEnded(const Korventon::TextEntryResult& result) {
+  // The listener may release the field; the ended entry goes first.
   CBaseObjectGuard guard(this);
-  const Korventon::TextEntryResult result = Korventon::textEntryRunner().run(request);
-  if (result.outcome == Korventon::TextEntryOutcome::kUnavailable || !isAttached()) {
+  const std::unique_ptr<Korventon::ITextEntry> ended = std::move(entry);
+  // A field taken out of its window meanwhile is not written to.
+  if (!isAttached()) {
     editing = false;
     setDirty(true);
     return;
@@ -172,7 +182,10 @@ void CKVTTextEdit::initMAC() {
 
 void CKVTTextEdit::initPC() {}
 
-void CKVTTextEdit::endEditMode(bool confirmed) { finishEditing(); }
+void CKVTTextEdit::endEditMode(bool confirmed) {
+  entry.reset();
+  finishEditing();
+}
 
 void CKVTTextEdit::finishEditing() {
   editing = false;

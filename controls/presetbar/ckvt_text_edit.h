@@ -3,8 +3,15 @@
 // a click, lets the user type a new name in an entry window over the field. It never takes
 // the keyboard focus, so the toolkit's own in-place typing never starts.
 
+#include <memory>
+
 #include "vstgui/ccolor.h"
 #include "vstgui/cparamdisplay.h"
+
+namespace Korventon {
+class ITextEntry;
+struct TextEntryResult;
+}  // namespace Korventon
 
 class CKVTTextEdit : public VSTGUI::CTextEdit {
  public:
@@ -38,7 +45,8 @@ class CKVTTextEdit : public VSTGUI::CTextEdit {
   // At least 2 (the values 0 and 1).
   virtual void setWheelSteps(long n);
 
-  // Opens the entry window and waits for the user's answer.
+  // Opens the entry window and returns; the user's answer arrives from the run loop. A field
+  // destroyed meanwhile closes its entry unanswered.
   void initMAC();
   // The entry of another platform; nothing here.
   void initPC();
@@ -64,4 +72,7 @@ class CKVTTextEdit : public VSTGUI::CTextEdit {
  private:
   // Back to idle: the text shows again and the listener hears of the (maybe new) text.
   void finishEditing();
+  void entryEnded(const Korventon::TextEntryResult& result);
+
+  std::unique_ptr<Korventon::ITextEntry> entry;
 };

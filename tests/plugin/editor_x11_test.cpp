@@ -7,13 +7,16 @@
 
 #include "editor_art.h"
 #include "vstgui/cbitmap.h"
+#include "vstgui/cvstguitimer.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 
 TEST(PluginEditorX11, OpensIntoTheHostWindowPaintsOnIdleClosesAndOpensAgain)
@@ -89,6 +92,12 @@ protected:
         }
         return done();
     }
+    std::string programName()
+    {
+        char name[kVstMaxProgNameLen + 1] = {};
+        effect->dispatcher(effect, effGetProgramName, 0, 0, name, 0.f);
+        return name;
+    }
     size_t count(VstInt32 opcode, VstInt32 index) const
     {
         size_t n = 0;
@@ -146,6 +155,74 @@ TEST_F(OpenEditor, ThePresetMenuLeavesTheHostsIdleCallsRunningAndIsWholeOnScreen
     std::free(g);
     host->pointer(XCB_BUTTON_PRESS, popup, -5, -5);
     EXPECT_TRUE(idleUntil([&] { return host->popup() == XCB_WINDOW_NONE; }));
+}
+
+// Counts the fires of a timer of the editor's run loop.
+struct FiredCount : VSTGUI::CBaseObject {
+    int fired = 0;
+    VSTGUI::CMessageResult notify(VSTGUI::CBaseObject*, VSTGUI::IdStringPtr) override
+    {
+        ++fired;
+        return VSTGUI::kMessageNotified;
+    }
+};
+
+constexpr int kNameFieldX = 203, kNameFieldY = 590;
+
+TEST_F(OpenEditor, WhileTheNameEntryTakesTypingTheHostsIdleCallsAndTimersGoOnAndTheNameLands)
+{
+    FiredCount timer;
+    auto* ticks = new VSTGUI::CVSTGUITimer(&timer, 10, true);
+    // A hang guard: an entry that holds the idle call is cancelled after a while, so the test
+    // fails instead of waiting for a user.
+    std::atomic<bool> servedWhileOpen{false};
+    std::thread guard([&] {
+        xcb_window_t entry = XCB_WINDOW_NONE;
+        for (int i = 0; i < 2500 && !(entry = host->popup()); ++i) usleep(2000);
+        for (int i = 0; i < 5000 && !servedWhileOpen; ++i) usleep(2000);
+        if (entry && !servedWhileOpen) host->key(entry, XK_Escape);
+    });
+    host->pointer(XCB_BUTTON_PRESS, editorWindow, kNameFieldX, kNameFieldY);
+    host->pointer(XCB_BUTTON_RELEASE, editorWindow, kNameFieldX, kNameFieldY);
+    xcb_window_t entry = XCB_WINDOW_NONE;
+    bool served = idleUntil([&] { return (entry = host->popup()) != XCB_WINDOW_NONE; });
+    for (const xcb_keysym_t key : {XK_o, XK_r, XK_g, XK_a, XK_n}) {
+        if (!served) break;
+        host->key(entry, key, key == XK_o ? XCB_MOD_MASK_SHIFT : 0);
+        const int before = timer.fired;
+        served = idleUntil([&] { return timer.fired >= before + 2; });
+    }
+    servedWhileOpen = served;
+    guard.join();
+    ticks->forget();
+    ASSERT_TRUE(served) << "the idle calls or the timers stopped while the entry was open";
+
+    host->key(entry, XK_Return);
+    EXPECT_TRUE(idleUntil([&] { return host->popup() == XCB_WINDOW_NONE; }));
+    EXPECT_EQ(programName(), "Organ");
+}
+
+TEST_F(OpenEditor, ClosingTheEditorWhileTheNameEntryIsOpenCancelsItAndLeavesNoWindow)
+{
+    const std::string name = programName();
+    host->pointer(XCB_BUTTON_PRESS, editorWindow, kNameFieldX, kNameFieldY);
+    xcb_window_t entry = XCB_WINDOW_NONE;
+    ASSERT_TRUE(idleUntil([&] { return (entry = host->popup()) != XCB_WINDOW_NONE; }));
+    host->key(entry, XK_x);
+    dispatch(effEditIdle);
+    dispatch(effEditClose);
+    // Without another idle call: the entry went with the editor.
+    const auto exists = [&] {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(
+            host->conn, xcb_get_window_attributes(host->conn, entry), nullptr);
+        std::free(a);
+        return a != nullptr;
+    };
+    for (int i = 0; i < 100 && exists(); ++i) usleep(2000);
+    EXPECT_FALSE(exists());
+    host->key(entry, XK_Return);
+    for (int i = 0; i < 5; ++i) dispatch(effEditIdle);
+    EXPECT_EQ(programName(), name);
 }
 
 }  // namespace

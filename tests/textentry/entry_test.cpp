@@ -94,16 +94,16 @@ TEST(X11TextEntry, WithoutADisplayNothingOpens) {
   unsetenv("DISPLAY");
   TextEntryRequest request;
   request.text = "Init";
-  const TextEntryResult result = X11TextEntry().run(request);
-  EXPECT_EQ(result.outcome, TextEntryOutcome::kUnavailable);
-  EXPECT_EQ(result.text, "");
+  bool answered = false;
+  EXPECT_EQ(X11TextEntry().open(request, [&](const TextEntryResult&) { answered = true; }), nullptr);
+  EXPECT_FALSE(answered);
   if (saved) setenv("DISPLAY", display.c_str(), 1);
 }
 
 TEST(TextEntryRunner, CanBeReplacedAndRestored) {
   struct Fixed : ITextEntryRunner {
-    TextEntryResult run(const TextEntryRequest&) override {
-      return {TextEntryOutcome::kConfirmed, "fixed"};
+    std::unique_ptr<ITextEntry> open(const TextEntryRequest&, TextEntryDone) override {
+      return nullptr;
     }
   } fixed;
   setTextEntryRunner(&fixed);

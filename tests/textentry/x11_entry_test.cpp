@@ -1,16 +1,19 @@
-// The entry window on a private X server: keys typed into it, Escape, and a
-// click beside it, sent as a user's would be from another connection.
+// The entry window on a private X server, served by the run loop: keys typed into it,
+// Escape, and a click beside it, sent as a user's would be from another connection.
 #include "textentry/text_entry.h"
+#include "vstgui/runloop.h"
+#include "x11_host_window.h"
 #include "xvfb_server.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
-#include <xcb/xcb_keysyms.h>
 #include <X11/keysym.h>
 
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -23,15 +26,10 @@ class User {
 public:
     explicit User(const std::string& display)
         : conn(xcb_connect(display.c_str(), nullptr)),
-          screen(xcb_setup_roots_iterator(xcb_get_setup(conn)).data),
-          keysyms(xcb_key_symbols_alloc(conn))
+          screen(xcb_setup_roots_iterator(xcb_get_setup(conn)).data)
     {
     }
-    ~User()
-    {
-        xcb_key_symbols_free(keysyms);
-        xcb_disconnect(conn);
-    }
+    ~User() { xcb_disconnect(conn); }
 
     // The first mapped override-redirect window on the root, waited for.
     xcb_window_t waitForEntry()
@@ -59,16 +57,9 @@ public:
 
     void key(xcb_window_t window, xcb_keysym_t symbol)
     {
-        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(keysyms, symbol);
-        ASSERT_NE(codes, nullptr);
-        xcb_key_press_event_t e{};
-        e.response_type = XCB_KEY_PRESS;
-        e.detail = codes[0];
-        e.event = window;
-        e.root = screen->root;
-        e.same_screen = 1;
-        std::free(codes);
-        send(window, &e);
+        const xcb_keycode_t code = kvt_test::keyCodeOf(conn, symbol);
+        ASSERT_NE(code, 0);
+        kvt_test::sendKeyEvent(conn, screen->root, window, code);
     }
 
     // Another window of the user's takes the keyboard focus.
@@ -85,30 +76,54 @@ public:
 
     void click(xcb_window_t window, int16_t x, int16_t y)
     {
-        xcb_button_press_event_t e{};
-        e.response_type = XCB_BUTTON_PRESS;
-        e.detail = 1;
-        e.event = window;
-        e.root = screen->root;
-        e.event_x = x;
-        e.event_y = y;
-        e.same_screen = 1;
-        send(window, &e);
+        kvt_test::sendPointerEvent(conn, screen->root, window, XCB_BUTTON_PRESS, 1, x, y);
+    }
+
+    // A press held on a window of the user's keeps the pointer for that window until its
+    // release, as the press on the field does for the editor's window.
+    void pressAndHold()
+    {
+        const xcb_window_t pressed = xcb_generate_id(conn);
+        xcb_create_window(conn, XCB_COPY_FROM_PARENT, pressed, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(conn, pressed);
+        ASSERT_TRUE(grabPointer(pressed));
+    }
+    void release()
+    {
+        std::free(xcb_request_check(conn, xcb_ungrab_pointer_checked(conn, XCB_CURRENT_TIME)));
+    }
+    // Whether another client holds the pointer: the user's own grab is refused.
+    bool pointerIsHeldElsewhere()
+    {
+        if (!grabPointer(screen->root)) return true;
+        release();
+        return false;
+    }
+
+    bool exists(xcb_window_t window)
+    {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr);
+        std::free(a);
+        return a != nullptr;
     }
 
 private:
-    template <typename Event>
-    void send(xcb_window_t window, const Event* e)
+    bool grabPointer(xcb_window_t window)
     {
-        // Checked: the server has taken the event before the next one goes.
-        std::free(xcb_request_check(
-            conn, xcb_send_event_checked(conn, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                                         reinterpret_cast<const char*>(e))));
+        xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
+            conn,
+            xcb_grab_pointer(conn, 0, window, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                             XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+            nullptr);
+        const bool granted = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+        std::free(reply);
+        return granted;
     }
 
     xcb_connection_t* conn;
     xcb_screen_t* screen;
-    xcb_key_symbols_t* keysyms;
 };
 
 class X11Entry : public ::testing::Test {
@@ -124,7 +139,8 @@ protected:
         request.text = "Preset 1";
     }
 
-    // Runs the entry while the user's script plays on another connection.
+    // Opens the entry and serves it from the run loop, as the host's idle calls do, while
+    // the user's script plays on another connection.
     TextEntryResult runWith(const std::vector<xcb_keysym_t>& keys, bool clickBeside = false,
                             bool focusElsewhere = false)
     {
@@ -136,9 +152,28 @@ protected:
             if (clickBeside) u.click(entry, -5, 4);
             if (focusElsewhere) u.focusElsewhere();
         });
-        const TextEntryResult result = X11TextEntry().run(request);
+        bool answered = false;
+        TextEntryResult result;
+        std::unique_ptr<ITextEntry> entry =
+            X11TextEntry().open(request, [&](const TextEntryResult& r) {
+                answered = true;
+                result = r;
+            });
+        EXPECT_NE(entry, nullptr);
+        serveUntil([&] { return answered; });
         user.join();
+        EXPECT_TRUE(answered) << "the entry never answered";
         return result;
+    }
+
+    // Passes of the run loop until the condition holds (bounded, for a server that lags).
+    static bool serveUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            VSTGUI::RunLoop::process();
+            usleep(2000);
+        }
+        return done();
     }
 
     kvt_test::XvfbServer server;
@@ -204,4 +239,38 @@ TEST_F(X11Entry, AClickBesideTheEntryConfirmsWhatItShows)
     const TextEntryResult r = runWith({}, true);
     EXPECT_EQ(r.outcome, TextEntryOutcome::kConfirmed);
     EXPECT_EQ(r.text, "Preset 1");
+}
+
+TEST_F(X11Entry, TakesThePointerOnceThePressThatOpenedItIsReleased)
+{
+    User u(server.display());
+    u.pressAndHold();
+    std::unique_ptr<ITextEntry> entry = X11TextEntry().open(request, [](const TextEntryResult&) {});
+    ASSERT_NE(entry, nullptr);
+    for (int i = 0; i < 3; ++i) VSTGUI::RunLoop::process();
+    u.release();
+    // Without the pointer a click beside the entry would go to the window under it.
+    EXPECT_TRUE(serveUntil([&] { return u.pointerIsHeldElsewhere(); }));
+}
+
+TEST_F(X11Entry, ClosedWhileOpenItLeavesNoWindowAndNeverAnswers)
+{
+    User u(server.display());
+    bool answered = false;
+    const int32_t clients = VSTGUI::RunLoop::getNumClients();
+    std::unique_ptr<ITextEntry> entry =
+        X11TextEntry().open(request, [&](const TextEntryResult&) { answered = true; });
+    ASSERT_NE(entry, nullptr);
+    const xcb_window_t window = u.waitForEntry();
+    ASSERT_NE(window, static_cast<xcb_window_t>(XCB_WINDOW_NONE));
+    u.key(window, XK_x);
+    VSTGUI::RunLoop::process();
+    entry.reset();
+    EXPECT_EQ(VSTGUI::RunLoop::getNumClients(), clients);
+    for (int i = 0; i < 100 && u.exists(window); ++i) usleep(2000);
+    EXPECT_FALSE(u.exists(window));
+    EXPECT_FALSE(u.pointerIsHeldElsewhere());
+    u.key(window, XK_Return);
+    VSTGUI::RunLoop::process();
+    EXPECT_FALSE(answered);
 }

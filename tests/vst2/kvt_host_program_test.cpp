@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,8 +52,14 @@ RunResult runHost(const fs::path& dir, std::vector<std::string> args)
     pid_t pid = 0;
     RunResult result;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        // A hang guard only: a program still running after a minute is stopped, and fails.
         int status = 0;
-        waitpid(pid, &status, 0);
+        pid_t ended = 0;
+        for (int i = 0; i < 60000 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
+        if (ended == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -124,6 +133,26 @@ TEST_F(KvtHostProgram, ShowsProgressOnLongRendersOnly)
     EXPECT_NE(run.err.find("rendering  50%"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("rendering 100%\n"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(KvtHostProgram, LoadsOnlyRegularFilesAndNeverWaitsOnAFifo)
+{
+    const fs::path fifo = dir / "preset.kvt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        fs::path file;
+        const char* error;
+    } loads[] = {
+        {fifo, "cannot read "},
+        {dir, "cannot read "},
+        // Read, then found to be no KVT Lumivar file for this effect.
+        {dir / "in.wav", "is not a KVT Lumivar chunk"},
+    };
+    for (const auto& load : loads) {
+        const RunResult run = runHost(dir, {GAINPAN_PLUGIN, "--load", load.file.string()});
+        EXPECT_EQ(run.status, 1) << load.file << " " << run.err;
+        EXPECT_NE(run.err.find(load.error), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(KvtHostProgram, RefusesWhatItCannotDo)

@@ -1,8 +1,9 @@
 #pragma once
 // A host's top-level X11 window of the editor's size, black until a view paints into it, and
-// the user's pointer over what the plug-in shows in it.
+// the user's pointer and keys over what the plug-in shows in it.
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +30,25 @@ inline void sendPointerEvent(xcb_connection_t* conn, xcb_window_t root, xcb_wind
     e.same_screen = 1;
     std::free(xcb_request_check(conn, xcb_send_event_checked(conn, 0, target, XCB_EVENT_MASK_NO_EVENT,
                                                              reinterpret_cast<const char*>(&e))));
+}
+
+// Sends the press of a key at target and waits until the server has taken it. Key and
+// pointer events share one layout, the key code in the button's place.
+inline void sendKeyEvent(xcb_connection_t* conn, xcb_window_t root, xcb_window_t target,
+                         xcb_keycode_t code, uint16_t state = 0)
+{
+    sendPointerEvent(conn, root, target, XCB_KEY_PRESS, code, 0, 0, state);
+}
+
+// The first key code that types the symbol; 0 when no key does.
+inline xcb_keycode_t keyCodeOf(xcb_connection_t* conn, xcb_keysym_t symbol)
+{
+    xcb_key_symbols_t* keysyms = xcb_key_symbols_alloc(conn);
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(keysyms, symbol);
+    const xcb_keycode_t code = codes ? codes[0] : 0;
+    std::free(codes);
+    xcb_key_symbols_free(keysyms);
+    return code;
 }
 
 struct HostWindow {
@@ -88,6 +108,11 @@ struct HostWindow {
     void pointer(uint8_t type, xcb_window_t target, int x, int y, uint16_t state = 0)
     {
         sendPointerEvent(conn, screen->root, target, type, type == XCB_MOTION_NOTIFY ? 0 : 1, x, y, state);
+    }
+    // The key of the symbol pressed at target (state: e.g. XCB_MOD_MASK_SHIFT).
+    void key(xcb_window_t target, xcb_keysym_t symbol, uint16_t state = 0)
+    {
+        sendKeyEvent(conn, screen->root, target, keyCodeOf(conn, symbol), state);
     }
     uint32_t pixel(int x, int y)
     {

@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     }
     if (!options.lumivarFile.empty()) {
         std::vector<unsigned char> file, chunk = effect->chunk();
-        if (!Korventon::readByteFile(options.lumivarFile, file, error)) return fail(error);
+        if (!Korventon::readLumivarFile(options.lumivarFile, file, error)) return fail(error);
         if (!Korventon::mergeLumivarFile(chunk, file, error)) return fail(options.lumivarFile + ": " + error);
         if (effect->setChunk(chunk) < 0) return fail("the effect refused " + options.lumivarFile);
     }

@@ -3,12 +3,28 @@
 #include "image_records.h"
 #include "image_writer.h"
 #include "midi/midi_cc_map.h"
+#include "store/image_file.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Korventon {
 
 using namespace Steinberg::Vst;
+
+bool readLumivarFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error)
+{
+    std::optional<std::vector<uint8_t>> file = Korventon::readImageFile(path);
+    if (!file) {
+        error = "cannot read " + path + ": not a readable regular file of at most " +
+                std::to_string(Korventon::kMaxImageFileBytes) + " bytes";
+        return false;
+    }
+    bytes = std::move(*file);
+    return true;
+}
 
 bool mergeLumivarFile(std::vector<unsigned char>& chunk, const std::vector<unsigned char>& file,
                       std::string& error)

@@ -1,6 +1,8 @@
 // The entry on X11: an override-redirect window over the field that takes the pointer and
 // the keyboard while it is open, so a click anywhere else on any screen reaches it and
-// confirms, as a window covering the screens would.
+// confirms, as a window covering the screens would. It has a connection of its own, read on
+// each pass of the toolkit's run loop, so the host's idle calls and the editor's timers go
+// on while the user types.
 
 #include <cairo.h>
 #include <xcb/xcb.h>
@@ -12,6 +14,7 @@
 #include "textentry/entry_keys.h"
 #include "textentry/entry_text.h"
 #include "textentry/text_entry.h"
+#include "vstgui/runloop.h"
 
 namespace Korventon {
 namespace {
@@ -75,12 +78,62 @@ bool losesFocus(const xcb_focus_out_event_t& e) {
   }
 }
 
-class EntryWindow {
+xcb_screen_t* screenOf(xcb_connection_t* conn, int number) {
+  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
+  for (int i = 0; it.rem > 0; xcb_screen_next(&it), ++i)
+    if (i == number) return it.data;
+  return nullptr;
+}
+
+// The open entry: its own connection, window and grabs, served by each pass of the run loop
+// until the user's answer closes it.
+class EntryWindow : public ITextEntry, public VSTGUI::IRunLoopClient {
  public:
-  EntryWindow(xcb_connection_t* conn, xcb_screen_t* screen, const TextEntryRequest& request)
+  static std::unique_ptr<ITextEntry> open(const TextEntryRequest& request, TextEntryDone done) {
+    int screenNumber = 0;
+    xcb_connection_t* conn = xcb_connect(nullptr, &screenNumber);
+    xcb_screen_t* screen = xcb_connection_has_error(conn) ? nullptr : screenOf(conn, screenNumber);
+    if (!screen) {
+      xcb_disconnect(conn);
+      return nullptr;
+    }
+    return std::unique_ptr<ITextEntry>(new EntryWindow(conn, screen, request, std::move(done)));
+  }
+
+  ~EntryWindow() override { close(); }
+
+  EntryWindow(const EntryWindow&) = delete;
+  EntryWindow& operator=(const EntryWindow&) = delete;
+
+  void onIdle() override {
+    if (!conn_) return;
+    takeInput();
+    while (xcb_generic_event_t* event = xcb_poll_for_event(conn_)) {
+      const EntryKeyAction action = handle(event);
+      std::free(event);
+      if (action == EntryKeyAction::kConfirm) {
+        finish({TextEntryOutcome::kConfirmed, text_.text()});
+        return;
+      }
+      if (action == EntryKeyAction::kCancel) {
+        finish({TextEntryOutcome::kCancelled, {}});
+        return;
+      }
+    }
+    if (xcb_connection_has_error(conn_)) {
+      finish({TextEntryOutcome::kCancelled, {}});  // the server went away
+      return;
+    }
+    if (dirty_) repaint();
+  }
+
+ private:
+  EntryWindow(xcb_connection_t* conn, xcb_screen_t* screen, const TextEntryRequest& request,
+           TextEntryDone done)
       : conn_(conn),
         screen_(screen),
         request_(request),
+        done_(std::move(done)),
         width_(std::max(1, request.width)),
         height_(std::max(1, request.height)),
         text_(request.text, request.maxBytes),
@@ -101,44 +154,66 @@ class EntryWindow {
     xcb_create_gc(conn, gc_, window_, 0, nullptr);
     xcb_map_window(conn, window_);
     xcb_set_input_focus(conn, XCB_INPUT_FOCUS_POINTER_ROOT, window_, XCB_CURRENT_TIME);
-    // Without owner events every click is reported relative to the entry, inside or not.
-    xcb_grab_pointer(conn, 0, window_, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
-                     XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME);
-    xcb_grab_keyboard(conn, 1, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
-                      XCB_GRAB_MODE_ASYNC);
-    xcb_flush(conn);
+    takeInput();
+    VSTGUI::RunLoop::addClient(this);
   }
 
-  ~EntryWindow() {
+  // The pointer and the keyboard, as soon as the server hands them over. The press that
+  // opened the entry usually still holds the pointer for the window it went to, until its
+  // release: the grab is tried again on each pass until it is ours.
+  void takeInput() {
+    if (!holdsPointer_) {
+      // Without owner events every click is reported relative to the entry, inside or not.
+      holdsPointer_ = granted(xcb_grab_pointer_reply(
+          conn_,
+          xcb_grab_pointer(conn_, 0, window_, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                           XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE, XCB_CURSOR_NONE,
+                           XCB_CURRENT_TIME),
+          nullptr));
+    }
+    if (!holdsKeyboard_) {
+      holdsKeyboard_ = granted(xcb_grab_keyboard_reply(
+          conn_,
+          xcb_grab_keyboard(conn_, 1, window_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                            XCB_GRAB_MODE_ASYNC),
+          nullptr));
+    }
+  }
+
+  template <typename Reply>
+  static bool granted(Reply* reply) {
+    const bool success = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    return success;
+  }
+
+  // Frees everything the entry holds on the server and leaves the run loop; once only.
+  void close() {
+    if (!conn_) return;
+    VSTGUI::RunLoop::removeClient(this);
     cairo_surface_destroy(surface_);
     xcb_key_symbols_free(keysyms_);
     xcb_ungrab_pointer(conn_, XCB_CURRENT_TIME);
     xcb_ungrab_keyboard(conn_, XCB_CURRENT_TIME);
     xcb_free_gc(conn_, gc_);
     xcb_destroy_window(conn_, window_);
-    xcb_flush(conn_);
+    xcb_disconnect(conn_);  // flushes what is still queued
+    conn_ = nullptr;
   }
 
-  EntryWindow(const EntryWindow&) = delete;
-  EntryWindow& operator=(const EntryWindow&) = delete;
-
-  TextEntryResult run() {
-    while (true) {
-      xcb_generic_event_t* event = xcb_wait_for_event(conn_);
-      if (!event) return {TextEntryOutcome::kCancelled, {}};  // the server went away
-      const EntryKeyAction action = handle(event);
-      std::free(event);
-      if (action == EntryKeyAction::kConfirm) return {TextEntryOutcome::kConfirmed, text_.text()};
-      if (action == EntryKeyAction::kCancel) return {TextEntryOutcome::kCancelled, {}};
-    }
+  // The answer may destroy this entry: only what is on the stack is used after it.
+  void finish(const TextEntryResult& result) {
+    close();
+    TextEntryDone done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(result);
   }
 
- private:
   // What the event does to the entry: confirm, cancel, or nothing that ends it.
   EntryKeyAction handle(const xcb_generic_event_t* event) {
     switch (event->response_type & 0x7F) {
       case XCB_EXPOSE:
-        repaint();
+        dirty_ = true;
         return EntryKeyAction::kIgnore;
       case XCB_KEY_PRESS:
         return onKey(*reinterpret_cast<const xcb_key_press_event_t*>(event));
@@ -163,12 +238,12 @@ class EntryWindow {
     if (keysym == XCB_NO_SYMBOL && shifted) keysym = xcb_key_symbols_get_keysym(keysyms_, e.detail, 0);
     const EntryKey key = entryKeyOf(keysym, (e.state & XCB_MOD_MASK_CONTROL) != 0);
     if (key.action == EntryKeyAction::kInsert) {
-      if (text_.insert(key.codePoint)) repaint();
+      if (text_.insert(key.codePoint)) dirty_ = true;
       return EntryKeyAction::kIgnore;
     }
     if (key.action == EntryKeyAction::kErase) {
       text_.erase();
-      repaint();
+      dirty_ = true;
       return EntryKeyAction::kIgnore;
     }
     return key.action;
@@ -176,6 +251,7 @@ class EntryWindow {
 
   // Sends the painted image in bands that each fit one request.
   void repaint() {
+    dirty_ = false;
     paintEntry(surface_, request_, text_);
     const int stride = cairo_image_surface_get_stride(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -193,7 +269,8 @@ class EntryWindow {
 
   xcb_connection_t* conn_;
   xcb_screen_t* screen_;
-  const TextEntryRequest& request_;
+  const TextEntryRequest request_;
+  TextEntryDone done_;
   int width_;
   int height_;
   EntryText text_;
@@ -201,29 +278,16 @@ class EntryWindow {
   cairo_surface_t* surface_;
   xcb_window_t window_ = 0;
   xcb_gcontext_t gc_ = 0;
+  bool holdsPointer_ = false;
+  bool holdsKeyboard_ = false;
+  bool dirty_ = true;
 };
-
-xcb_screen_t* screenOf(xcb_connection_t* conn, int number) {
-  xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn));
-  for (int i = 0; it.rem > 0; xcb_screen_next(&it), ++i)
-    if (i == number) return it.data;
-  return nullptr;
-}
 
 }  // namespace
 
-TextEntryResult X11TextEntry::run(const TextEntryRequest& request) {
-  int screenNumber = 0;
-  xcb_connection_t* conn = xcb_connect(nullptr, &screenNumber);
-  TextEntryResult result;
-  if (xcb_connection_has_error(conn) == 0) {
-    if (xcb_screen_t* screen = screenOf(conn, screenNumber)) {
-      EntryWindow window(conn, screen, request);
-      result = window.run();
-    }
-  }
-  xcb_disconnect(conn);
-  return result;
+std::unique_ptr<ITextEntry> X11TextEntry::open(const TextEntryRequest& request,
+                                               TextEntryDone done) {
+  return EntryWindow::open(request, std::move(done));
 }
 
 }  // namespace Korventon

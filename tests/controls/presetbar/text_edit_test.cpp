@@ -1,9 +1,8 @@
 #include <cstring>
-#include <functional>
 
 #include "bar_fixture.h"
 #include "presetbar/ckvt_text_edit.h"
-#include "textentry/text_entry.h"
+#include "scripted_entry.h"
 #include "vstgui/cfont.h"
 
 namespace presetbar_test {
@@ -11,18 +10,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 using Korventon::TextEntryOutcome;
-
-// Answers every entry as scripted and records what was asked.
-struct ScriptedEntry : Korventon::ITextEntryRunner {
-  Korventon::TextEntryResult answer{TextEntryOutcome::kCancelled, {}};
-  std::function<void()> whileOpen;
-  std::vector<Korventon::TextEntryRequest> requests;
-  Korventon::TextEntryResult run(const Korventon::TextEntryRequest& request) override {
-    requests.push_back(request);
-    if (whileOpen) whileOpen();
-    return answer;
-  }
-};
 
 class NameField : public BarFixture {
  protected:
@@ -41,7 +28,7 @@ class NameField : public BarFixture {
     entry.answer = {outcome, text};
   }
 
-  ScriptedEntry entry;
+  kvt_test::ScriptedEntry entry;
   CKVTTextEdit* field = nullptr;
 };
 
@@ -86,10 +73,10 @@ TEST_F(NameField, FewerThanTwoStepsMeansTheTwoEnds) {
 
 TEST_F(NameField, ConfirmWritesTheTypedTextAndTellsTheListenerOnce) {
   answer(TextEntryOutcome::kConfirmed, u8"Glass \u00c9cho");
-  bool editingWhileOpen = false;
-  entry.whileOpen = [&] { editingWhileOpen = field->isBeingEdited(); };
   EXPECT_EQ(window->mouseDown(inside(), kLButton), kMouseEventHandled);
-  EXPECT_TRUE(editingWhileOpen);
+  EXPECT_TRUE(field->isBeingEdited());
+  EXPECT_TRUE(listener.calls.empty()) << "the entry is still open";
+  ASSERT_TRUE(entry.finish());
   EXPECT_FALSE(field->isBeingEdited());
   EXPECT_STREQ(field->getText(), u8"Glass \u00c9cho");
   EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
@@ -101,13 +88,14 @@ TEST_F(NameField, ConfirmWritesTheTypedTextAndTellsTheListenerOnce) {
 TEST_F(NameField, CancelKeepsTheTextButStillTellsTheListener) {
   answer(TextEntryOutcome::kCancelled, "ignored");
   window->mouseDown(inside(), kRButton);  // any button opens the entry
+  ASSERT_TRUE(entry.finish());
   EXPECT_STREQ(field->getText(), "Init");
   EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
   EXPECT_FALSE(field->isBeingEdited());
 }
 
 TEST_F(NameField, NoEntryWindowLeavesTheFieldIdleAndTheListenerUntold) {
-  answer(TextEntryOutcome::kUnavailable, "ignored");
+  entry.available = false;
   window->mouseDown(inside(), kLButton);
   EXPECT_EQ(entry.requests.size(), 1u);
   EXPECT_STREQ(field->getText(), "Init");
@@ -118,18 +106,32 @@ TEST_F(NameField, NoEntryWindowLeavesTheFieldIdleAndTheListenerUntold) {
 
 TEST_F(NameField, AClickWhileTheEntryIsOpenOpensNoSecondOne) {
   answer(TextEntryOutcome::kConfirmed, "Once");
-  entry.whileOpen = [&] { window->mouseDown(inside(), kLButton); };
   window->mouseDown(inside(), kLButton);
+  window->mouseDown(inside(), kLButton);
+  ASSERT_TRUE(entry.finish());
   EXPECT_EQ(entry.requests.size(), 1u);
   EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
 }
 
 TEST_F(NameField, AFieldRemovedWhileTheEntryIsOpenIsNotWrittenTo) {
   answer(TextEntryOutcome::kConfirmed, "Late");
-  entry.whileOpen = [&] { frame->removeView(field, true); };
   window->mouseDown(inside(), kLButton);
+  frame->removeView(field, true);
+  EXPECT_FALSE(entry.finish()) << "the entry closed with its field";
+  EXPECT_EQ(entry.closedUnanswered, 1);
   EXPECT_TRUE(listener.calls.empty());
   EXPECT_EQ(frame->getNbViews(), 0);
+}
+
+TEST_F(NameField, AFieldTakenOutButKeptWhileTheEntryIsOpenIsNotWrittenTo) {
+  answer(TextEntryOutcome::kConfirmed, "Late");
+  window->mouseDown(inside(), kLButton);
+  frame->removeView(field, false);
+  EXPECT_TRUE(entry.finish());
+  EXPECT_TRUE(listener.calls.empty());
+  EXPECT_STREQ(field->getText(), "Init");
+  EXPECT_FALSE(field->isBeingEdited());
+  field->forget();
 }
 
 TEST_F(NameField, EntryLiesOverTheFieldOneFontSizePlusFiveHighCentred) {
@@ -149,6 +151,7 @@ TEST_F(NameField, EntryLiesOverTheFieldOneFontSizePlusFiveHighCentred) {
 TEST_F(NameField, CustomEntryColoursAreHandedToTheEntry) {
   field->setFontColor(CColor(10, 20, 30));
   window->mouseDown(inside(), kLButton);
+  entry.finish();
   field->setCustomFontEditionColor(CColor(1, 2, 3));
   field->setCustomCaretColor(CColor(4, 5, 6));
   field->setCustomHighlightColor(CColor(7, 8, 9));
@@ -166,6 +169,7 @@ TEST_F(NameField, CustomEntryColoursAreHandedToTheEntry) {
 TEST_F(NameField, NeverTakesTheKeyboardFocus) {
   answer(TextEntryOutcome::kCancelled);
   window->mouseDown(inside(), kLButton);
+  entry.finish();
   EXPECT_EQ(frame->getFocusView(), nullptr);
   frame->setFocusView(field);
   EXPECT_FALSE(field->isTyping());
@@ -181,6 +185,7 @@ TEST_F(NameField, TheTypedTextIsCutAtTheLimitWithoutSplittingACharacter) {
   for (int i = 0; i < 150; ++i) longName += u8"\u00e9";  // two bytes each
   answer(TextEntryOutcome::kConfirmed, longName);
   window->mouseDown(inside(), kLButton);
+  entry.finish();
   EXPECT_EQ(std::strlen(field->getText()), 254u);
 }
 

@@ -52,11 +52,12 @@ TEST_P(TypedName, RenamesTheCurrentPresetInEveryOpenEditor)
 {
     const RenameCase& c = GetParam();
     TestEditor* second = openEditor();
-    ScriptedEntry entry;
-    entry.typed = c.typed;
+    kvt_test::ScriptedEntry entry;
+    entry.answer = {Korventon::TextEntryOutcome::kConfirmed, c.typed};
     Korventon::setTextEntryRunner(&entry);
     window()->mouseDown(centre(BarSlot::NameField), VSTGUI::kLButton);
     window()->mouseUp(centre(BarSlot::NameField), VSTGUI::kLButton);
+    ASSERT_TRUE(entry.finish());
 
     EXPECT_EQ(controller->getPresetNo(), 5);
     EXPECT_EQ(presetName(*controller, 5), c.stored);

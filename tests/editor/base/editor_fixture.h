@@ -9,9 +9,9 @@
 #include "midi_names.h"
 #include "kvt_preset_system_editor3.h"
 
+#include "scripted_entry.h"
 #include "test_support.h"
 #include "desktop/warning_alert.h"
-#include "textentry/text_entry.h"
 #include "vstgui/cfileselector.h"
 #include "vstgui/cframe.h"
 #include "vstgui/cvstguitimer.h"
@@ -160,15 +160,6 @@ struct ScriptedDialogs : VSTGUI::IFileDialogRunner {
         if (acceptProposal)
             return {request.initialDirectory + request.defaultSaveName};
         return answer;
-    }
-};
-
-// Confirms the scripted text, as if typed.
-struct ScriptedEntry : Korventon::ITextEntryRunner {
-    std::string typed;
-    Korventon::TextEntryResult run(const Korventon::TextEntryRequest&) override
-    {
-        return {Korventon::TextEntryOutcome::kConfirmed, typed};
     }
 };
 

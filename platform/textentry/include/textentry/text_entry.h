@@ -1,10 +1,13 @@
 #pragma once
 // Asks the user for one line of text in a window of its own, placed over a field on screen.
-// The call blocks until the user confirms or cancels; a test replaces the window with a
-// scripted runner.
+// Opening returns at once: the entry is a window of the toolkit's run loop, served by its
+// passes (the host's idle calls), and reports the user's answer through a callback. A test
+// replaces the window with a scripted runner.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace Korventon {
@@ -32,21 +35,30 @@ struct TextEntryRequest {
   EntryColor caretColor;
 };
 
-enum class TextEntryOutcome {
-  kConfirmed,
-  kCancelled,
-  kUnavailable,  // no window could be opened (e.g. no display); nothing was shown
-};
+enum class TextEntryOutcome { kConfirmed, kCancelled };
 
 struct TextEntryResult {
-  TextEntryOutcome outcome = TextEntryOutcome::kUnavailable;
+  TextEntryOutcome outcome = TextEntryOutcome::kCancelled;
   std::string text;  // the typed text when confirmed, never longer than maxBytes
 };
+
+// An entry on screen. Destroying one that is still open closes it without an answer.
+class ITextEntry {
+ public:
+  virtual ~ITextEntry() = default;
+};
+
+// Runs once, when the user confirms or cancels, never from within open; it may destroy the
+// entry it answers for.
+using TextEntryDone = std::function<void(const TextEntryResult& result)>;
 
 class ITextEntryRunner {
  public:
   virtual ~ITextEntryRunner() = default;
-  virtual TextEntryResult run(const TextEntryRequest& request) = 0;
+  // Shows the entry and returns without waiting for the user; nullptr when no window could
+  // be opened (e.g. no display): nothing was shown and done never runs.
+  virtual std::unique_ptr<ITextEntry> open(const TextEntryRequest& request,
+                                           TextEntryDone done) = 0;
 };
 
 // Replaces the X11 entry, e.g. with a scripted one in tests; nullptr restores it.
@@ -54,10 +66,11 @@ void setTextEntryRunner(ITextEntryRunner* runner);
 ITextEntryRunner& textEntryRunner();
 
 // The entry on the X server named by DISPLAY: an override-redirect window holding pointer
-// and keyboard; Return, a click outside or the loss of the focus confirm, Escape cancels.
+// and keyboard; Return, a Control combination, a click outside or the loss of the focus to
+// another window confirm, Escape cancels.
 class X11TextEntry : public ITextEntryRunner {
  public:
-  TextEntryResult run(const TextEntryRequest& request) override;
+  std::unique_ptr<ITextEntry> open(const TextEntryRequest& request, TextEntryDone done) override;
 };
 
 }  // namespace Korventon
