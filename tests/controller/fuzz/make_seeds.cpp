@@ -3,7 +3,7 @@
 // the image readers and DIR/{controller_chunk,file_loads,preference_loads}/
 // for the controller's own.
 #include "image_writer.h"
-#include "support/big_endian_image.h"
+#include "controller/images/big_endian_image.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "param_tags.h"
 #include "store/preferences_keys.h"
 #include "store_fixture.h"
-#include "support/big_endian_image.h"
+#include "controller/images/big_endian_image.h"
 
 #include "preferences.h"
 

@@ -2,7 +2,7 @@
 // input that must be refused whole.
 #include "image_records.h"
 #include "image_writer.h"
-#include "support/big_endian_image.h"
+#include "big_endian_image.h"
 
 #include <gtest/gtest.h>
 

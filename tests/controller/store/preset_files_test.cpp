@@ -3,9 +3,9 @@
 #include "param_tags.h"
 #include "store/remembered_paths.h"
 #include "store_fixture.h"
-#include "support/big_endian_image.h"
+#include "controller/images/big_endian_image.h"
 
-#include "preferences/left_over_files.h"
+#include "platform/preferences/left_over_files.h"
 
 #include <csignal>
 #include <sys/resource.h>
