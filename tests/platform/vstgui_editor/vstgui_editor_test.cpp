@@ -1,9 +1,7 @@
 // The SDK's editor view on a toolkit frame: attaching builds the frame and
 // sizes the host's window, the idle timer redraws dirty views, keys and
-// wheel reach the frame, edits reach the controller; and the whole path
-// from the host's editor opcodes through the editor wrapper.
-#include "editor_wrapper.h"
-#include "public.sdk/source/vst/vstguieditor.h"
+// wheel reach the frame, edits reach the controller.
+#include "probe_editor.h"
 #include "test_support.h"
 #include "vstgui/headless.h"
 #include "vstgui/runloop.h"
@@ -16,80 +14,11 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
+using kvt_test::ProbeView;
+using kvt_test::RecordingController;
+using kvt_test::TestEditor;
+
 namespace {
-
-// A view that takes keys and wheel turns and counts its redraws.
-class ProbeView : public VSTGUI::CView {
-public:
-    explicit ProbeView(const VSTGUI::CRect& rect) : CView(rect) {}
-    void draw(VSTGUI::CDrawContext*) override { ++draws; }
-    int32_t onKeyDown(VSTGUI::VstKeyCode& key) override
-    {
-        keys.push_back(key);
-        return 1;
-    }
-    bool onWheel(const VSTGUI::CPoint&, const VSTGUI::CMouseWheelAxis&, const float& distance,
-                 const VSTGUI::CButtonState&) override
-    {
-        wheel += distance;
-        return true;
-    }
-    int draws = 0;
-    float wheel = 0;
-    std::vector<VSTGUI::VstKeyCode> keys;
-};
-
-class RecordingController : public EditController {
-public:
-    std::vector<std::string> edits;
-    tresult beginEdit(ParamID id) override
-    {
-        edits.push_back("begin " + std::to_string(id));
-        return kResultOk;
-    }
-    tresult endEdit(ParamID id) override
-    {
-        edits.push_back("end " + std::to_string(id));
-        return kResultOk;
-    }
-    IPlugView* PLUGIN_API createView(FIDString name) override;
-};
-
-// An editor of a fixed size whose frame draws off-screen, whatever window
-// it is given.
-ViewRect editorSize{0, 0, 448, 601};
-
-class TestEditor : public VSTGUIEditor {
-public:
-    explicit TestEditor(EditController* owner) : VSTGUIEditor(owner, &editorSize) {}
-    bool PLUGIN_API open(void*, const VSTGUI::PlatformType&) override
-    {
-        ++opens;
-        if (refuseOpen) return false;
-        frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, 448, 601), this);
-        probe = new ProbeView(VSTGUI::CRect(10, 10, 60, 60));
-        frame->addView(probe);
-        frame->setFocusView(probe);
-        return frame->open(nullptr, VSTGUI::kOffscreen);
-    }
-    void PLUGIN_API close() override
-    {
-        ++closes;
-        if (frame) frame->close();
-        frame = nullptr;
-        probe = nullptr;
-    }
-    VSTGUI::CFrame* getFrameForTest() const { return frame; }
-    ProbeView* probe = nullptr;
-    int opens = 0;
-    int closes = 0;
-    bool refuseOpen = false;
-};
-
-IPlugView* PLUGIN_API RecordingController::createView(FIDString)
-{
-    return new TestEditor(this);
-}
 
 // The host's side of a view: records the sizes asked for.
 #pragma GCC diagnostic push
@@ -210,23 +139,4 @@ TEST_F(EditorViewFixture, BothFacesShareOneReferenceCount)
     EXPECT_EQ(editor->getRefCount(), 2);
     editor->forget();
     EXPECT_EQ(editor->getRefCount(), 1);
-}
-
-TEST(EditorHosting, TheHostOpensSizesAndClosesTheEditorThroughTheWrapper)
-{
-    kvt_test::ManualClock clock;
-    RecordingController controller;
-    Korventon::KVTEditorWrapper wrapper(nullptr, &controller);
-    EXPECT_TRUE(Korventon::KVTEditorWrapper::hasEditor(&controller));
-    ERect* rect = nullptr;
-    ASSERT_TRUE(wrapper.getRect(&rect));
-    EXPECT_EQ(rect->right, 448);
-    EXPECT_EQ(rect->bottom, 601);
-    int window = 0;
-    ASSERT_TRUE(wrapper.open(&window));
-    VstKeyCode space{0, VKEY_SPACE, 0};
-    EXPECT_TRUE(wrapper.onKeyDown(space));
-    wrapper.close();
-    ASSERT_TRUE(wrapper.open(&window));
-    wrapper.close();
 }
