@@ -6,7 +6,7 @@
 
 #include <thread>
 
-namespace editor_window_test {
+namespace Korventon {
 namespace {
 
 TEST_F(EditorWindow, EveryTagFromTheAudioThreadIsStoredWithoutAllocating)
@@ -27,4 +27,4 @@ TEST_F(EditorWindow, EveryTagFromTheAudioThreadIsStoredWithoutAllocating)
 }
 
 }  // namespace
-}  // namespace editor_window_test
+}  // namespace Korventon

@@ -8,7 +8,7 @@
 
 #include <thread>
 
-namespace editor_window_test {
+namespace Korventon {
 namespace {
 
 using namespace VSTGUI;
@@ -175,4 +175,4 @@ TEST_F(EditorWindow, AClosedEditorStoresNothingAndTouchesNoView)
 }
 
 }  // namespace
-}  // namespace editor_window_test
+}  // namespace Korventon

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace editor_window_test {
+namespace Korventon {
 namespace {
 
 using namespace VSTGUI;
@@ -154,4 +154,4 @@ TEST_F(EditorWindow, ASpeedButtonPressWhileLearningOnlySetsSpeed)
 }
 
 }  // namespace
-}  // namespace editor_window_test
+}  // namespace Korventon

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace editor_window_test {
+namespace Korventon {
 namespace {
 
 using namespace VSTGUI;
@@ -204,4 +204,4 @@ TEST_F(EditorWindow, TheWindowIsFixedInSizeOnAGreyFrameWithItsSettings)
 }
 
 }  // namespace
-}  // namespace editor_window_test
+}  // namespace Korventon

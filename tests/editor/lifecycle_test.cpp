@@ -1,7 +1,7 @@
 // The editor opens and closes any number of times and leaves one set of views.
 #include "window_fixture.h"
 
-namespace editor_window_test {
+namespace Korventon {
 namespace {
 
 TEST_F(EditorWindow, OpeningAgainLeavesOneSetOfViewsAndFreshStatorWeights)
@@ -47,4 +47,4 @@ TEST_F(EditorWindow, OpenTakesEverySettingFromTheController)
 }
 
 }  // namespace
-}  // namespace editor_window_test
+}  // namespace Korventon

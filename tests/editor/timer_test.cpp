@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-namespace editor_window_test {
+namespace Korventon {
 namespace {
 
 using namespace VSTGUI;
@@ -208,4 +208,4 @@ TEST_F(EditorTimer, ResultsStayForThreeSecondsAfterTheLastPrompt)
 }
 
 }  // namespace
-}  // namespace editor_window_test
+}  // namespace Korventon

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace editor_window_test {
+namespace Korventon {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -116,4 +116,4 @@ protected:
     IPtr<ProbeEditor> editor;
 };
 
-}  // namespace editor_window_test
+}  // namespace Korventon

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-using namespace plugin_test;
+using namespace Korventon;
 
 TEST(PluginAudioPath, AllocatesNothing)
 {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using namespace plugin_test;
+using namespace Korventon;
 using Korventon::KVTEffectWrapper;
 
 namespace {

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 using namespace Steinberg;
-using kvt_test::RecordingController;
+using Korventon::RecordingController;
 
 TEST(EditorHosting, TheHostOpensSizesAndClosesTheEditorThroughTheWrapper)
 {
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     RecordingController controller;
     Korventon::KVTEditorWrapper wrapper(nullptr, &controller);
     EXPECT_TRUE(Korventon::KVTEditorWrapper::hasEditor(&controller));

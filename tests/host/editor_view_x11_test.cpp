@@ -43,13 +43,13 @@ struct EditorController : EditController {
     IPlugView* PLUGIN_API createView(FIDString) override { return new X11Editor(this); }
 };
 
-using Host = kvt_test::HostWindow;
+using Host = Korventon::HostWindow;
 
 }  // namespace
 
 TEST(X11Hosting, TheEditorOpensIntoTheHostWindowPaintsOnIdleAndCloses)
 {
-    kvt_test::XvfbServer server;
+    Korventon::XvfbServer server;
     ASSERT_FALSE(server.display().empty()) << server.error();
     setenv("DISPLAY", server.display().c_str(), 1);
     Host host(server.display());

@@ -378,7 +378,7 @@ TEST_F(EditorFixture, HasEditorFollowsTheSwitchThenAsksTheController)
 
 TEST_F(EditorFixture, TheHostsIdleCallsRunTheToolkitsLoop)
 {
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     struct Target : VSTGUI::CBaseObject {
         int fired = 0;
         VSTGUI::CMessageResult notify(VSTGUI::CBaseObject*, VSTGUI::IdStringPtr) override

@@ -18,12 +18,12 @@
 
 TEST(PluginEditorX11, OpensIntoTheHostWindowPaintsOnIdleClosesAndOpensAgain)
 {
-    kvt_test::XvfbServer server;
+    Korventon::XvfbServer server;
     ASSERT_FALSE(server.display().empty()) << server.error();
     setenv("DISPLAY", server.display().c_str(), 1);
     VSTGUI::setBitmapResources(editor_art, editor_artCount);
-    kvt_test::HostWindow host(server.display());
-    plugin_test::Plugin p;
+    Korventon::HostWindow host(server.display());
+    Korventon::Plugin p;
     AEffect* effect = p.effect->getAeffect();
     ASSERT_TRUE(effect->flags & effFlagsHasEditor);
 
@@ -61,7 +61,7 @@ protected:
         ASSERT_FALSE(server.display().empty()) << server.error();
         setenv("DISPLAY", server.display().c_str(), 1);
         VSTGUI::setBitmapResources(editor_art, editor_artCount);
-        host = std::make_unique<kvt_test::HostWindow>(server.display());
+        host = std::make_unique<Korventon::HostWindow>(server.display());
         effect = plugin.effect->getAeffect();
         void* parent = reinterpret_cast<void*>(static_cast<uintptr_t>(host->window));
         ASSERT_EQ(dispatch(effEditOpen, parent), 1);
@@ -92,14 +92,14 @@ protected:
     size_t count(VstInt32 opcode, VstInt32 index) const
     {
         size_t n = 0;
-        for (const plugin_test::HostEvent& e : plugin.host.events)
+        for (const Korventon::HostEvent& e : plugin.host.events)
             n += e.opcode == opcode && e.index == index;
         return n;
     }
 
-    kvt_test::XvfbServer server{"1024x768x24"};
-    std::unique_ptr<kvt_test::HostWindow> host;
-    plugin_test::Plugin plugin;
+    Korventon::XvfbServer server{"1024x768x24"};
+    std::unique_ptr<Korventon::HostWindow> host;
+    Korventon::Plugin plugin;
     AEffect* effect = nullptr;
     xcb_window_t editorWindow = XCB_WINDOW_NONE;
 };

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-using namespace plugin_test;
+using namespace Korventon;
 
 TEST(MailboxThreads, TheLastValueWrittenForEachIdReachesTheProcessor)
 {

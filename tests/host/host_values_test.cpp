@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-using namespace plugin_test;
+using namespace Korventon;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace plugin_test {
+namespace Korventon {
 
 struct HostEvent {
     VstInt32 opcode;
@@ -81,4 +81,4 @@ struct Plugin {
     }
 };
 
-}  // namespace plugin_test
+}  // namespace Korventon

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-using namespace plugin_test;
+using namespace Korventon;
 
 TEST(Shell, IdentityAndFixedNumbers)
 {

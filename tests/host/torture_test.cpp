@@ -13,7 +13,7 @@
 #include <random>
 #include <thread>
 
-using namespace plugin_test;
+using namespace Korventon;
 
 TEST(Torture, AnyRateAnyBlockSizeAnyInput)
 {

@@ -24,9 +24,9 @@ class DependentRules : public testing::Test
 {
 protected:
     double value(ParamID id) { return controller->parameter(id)->getNormalized(); }
-    RecordingEditor* openEditor()
+    RecordingOpenEditor* openEditor()
     {
-        auto* editor = new RecordingEditor(controller);
+        auto* editor = new RecordingOpenEditor(controller);
         controller->editorAttached(editor);
         editors.emplace_back(editor, false);
         return editor;
@@ -38,7 +38,7 @@ protected:
     }
 
     IPtr<RecordingController> controller = startedController();
-    std::vector<IPtr<RecordingEditor>> editors;
+    std::vector<IPtr<RecordingOpenEditor>> editors;
 };
 
 }  // namespace
@@ -133,7 +133,7 @@ TEST_F(DependentRules, LinkKeepsThePairRelationAndTellsEveryone)
     controller->setParamNormalized(kFastRightDeviationId, 0.6);  // 7.7065 Hz
     controller->setParamNormalized(kLinkModeId, kLink);
     ASSERT_EQ(controller->linkActive, 1);
-    RecordingEditor* editor = openEditor();
+    RecordingOpenEditor* editor = openEditor();
     controller->calls.clear();
 
     controller->setParamNormalized(kFastLeftBaseId, 0.3);  // 4.7455 Hz
@@ -280,7 +280,7 @@ TEST_F(DependentRules, LeverModeResetsTheSpeedButton)
 TEST_F(DependentRules, ANotANumberChangesNothing)
 {
     controller->setParamNormalized(kTremoloId, 0.4);
-    RecordingEditor* editor = openEditor();
+    RecordingOpenEditor* editor = openEditor();
     EXPECT_EQ(controller->setParamNormalized(kTremoloId, std::nan("")), kResultFalse);
     EXPECT_EQ(controller->row(0, kTremoloId), 0.4f);
     EXPECT_TRUE(editor->received.empty());
@@ -291,8 +291,8 @@ TEST_F(DependentRules, ANotANumberChangesNothing)
 
 TEST_F(DependentRules, EveryTagReachesEveryOpenEditor)
 {
-    RecordingEditor* first = openEditor();
-    RecordingEditor* second = openEditor();
+    RecordingOpenEditor* first = openEditor();
+    RecordingOpenEditor* second = openEditor();
     const std::vector<Call> expected = {{"editor", 267, 0.25}, {"editor", 5, 0.5},
                                         {"editor", 317, 0.0}};
     for (const Call& call : expected)

@@ -2,6 +2,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kvt_fuzz::readImage(data, size, Steinberg::Vst::kBankImage);
+    Korventon::readImage(data, size, Steinberg::Vst::kBankImage);
     return 0;
 }

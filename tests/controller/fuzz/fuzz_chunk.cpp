@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace kvt_fuzz;
+    using namespace Korventon;
     static const StartBank start;
     static ChunkImage chunk;
     std::memcpy(chunk.rows, start.rows, sizeof chunk.rows);

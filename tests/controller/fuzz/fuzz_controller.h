@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace kvt_fuzz {
+namespace Korventon {
 
 // Stops the run with what failed; libFuzzer keeps the input.
 inline void require(bool holds, const char* what)
@@ -103,4 +103,4 @@ inline void writeFile(const std::string& path, const uint8_t* data, size_t size)
     std::fclose(file);
 }
 
-}  // namespace kvt_fuzz
+}  // namespace Korventon

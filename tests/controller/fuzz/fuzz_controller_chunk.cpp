@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace Steinberg;
-    using namespace kvt_fuzz;
+    using namespace Korventon;
     {
         Vst::TemplateController3& c = controller();
         const ControllerState before = stateOf(c);

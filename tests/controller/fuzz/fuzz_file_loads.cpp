@@ -11,7 +11,7 @@ using Load = bool (TemplateController3::*)(const char*, bool);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace kvt_fuzz;
+    using namespace Korventon;
     const std::string path = scratchFolder() + "input";
     writeFile(path, data, size);
     const struct {

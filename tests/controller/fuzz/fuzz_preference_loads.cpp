@@ -13,7 +13,7 @@ using Steinberg::Vst::TemplateController3;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace Korventon;
-    using namespace kvt_fuzz;
+    using namespace Korventon;
     static const std::string domain = [] {
         const std::string folder = scratchFolder() + "preferences/" + kPreferencesDomain + "/";
         std::filesystem::create_directories(folder);

@@ -2,6 +2,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    kvt_fuzz::readImage(data, size, Steinberg::Vst::kPresetImage);
+    Korventon::readImage(data, size, Steinberg::Vst::kPresetImage);
     return 0;
 }

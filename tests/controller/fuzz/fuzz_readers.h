@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace kvt_fuzz {
+namespace Korventon {
 
 using namespace Steinberg::Vst;
 
@@ -158,4 +158,4 @@ inline void readImage(const uint8_t* data, size_t size, uint8_t type)
     }
 }
 
-}  // namespace kvt_fuzz
+}  // namespace Korventon

@@ -53,11 +53,11 @@ int main(int argc, char** argv)
     writeChunk(rows, 5, cc, 17.5 / 18.0, chunk);
 
     bool ok = save(dir + "/bank_image/little", bank.data(), bank.size());
-    ok &= save(dir + "/bank_image/big", kvt_test::bigEndianImage(bank).data(), bank.size());
+    ok &= save(dir + "/bank_image/big", Korventon::bigEndianImage(bank).data(), bank.size());
     ok &= save(dir + "/preset_image/little", preset.data(), preset.size());
-    ok &= save(dir + "/preset_image/big", kvt_test::bigEndianImage(preset).data(), preset.size());
+    ok &= save(dir + "/preset_image/big", Korventon::bigEndianImage(preset).data(), preset.size());
     ok &= save(dir + "/midi_image/little", midi.data(), midi.size());
-    ok &= save(dir + "/midi_image/big", kvt_test::bigEndianImage(midi).data(), midi.size());
+    ok &= save(dir + "/midi_image/big", Korventon::bigEndianImage(midi).data(), midi.size());
     ok &= save(dir + "/chunk/chunk", chunk, kChunkBytes);
     ok &= save(dir + "/controller_chunk/chunk", chunk, kChunkBytes);
     // The controller's file and preference loads take every kind of image.
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
             {"bank", &bank}, {"preset", &preset}, {"midi", &midi}};
         for (const auto& [name, image] : images) {
             ok &= save(dir + target + name + "_little", image->data(), image->size());
-            ok &= save(dir + target + name + "_big", kvt_test::bigEndianImage(*image).data(), image->size());
+            ok &= save(dir + target + name + "_big", Korventon::bigEndianImage(*image).data(), image->size());
         }
     }
     return ok ? 0 : 1;

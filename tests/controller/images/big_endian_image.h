@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace kvt_test {
+namespace Korventon {
 
 inline std::vector<uint8_t> bigEndianImage(std::vector<uint8_t> image)
 {
@@ -29,4 +29,4 @@ inline std::vector<uint8_t> bigEndianImage(std::vector<uint8_t> image)
     return image;
 }
 
-}  // namespace kvt_test
+}  // namespace Korventon

@@ -153,7 +153,7 @@ TEST(ImageByteOrder, BigEndianImagesReadLikeLittleEndianOnes)
 {
     Bank bank;
     const auto little = writeBankImage(bank.rows, 3);
-    const auto big = kvt_test::bigEndianImage(little);
+    const auto big = Korventon::bigEndianImage(little);
     ASSERT_NE(big, little);
     EXPECT_EQ(imageOrder(big.data(), big.size()), ImageOrder::Big);
     Bank a, b;

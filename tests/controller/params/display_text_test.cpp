@@ -15,6 +15,7 @@
 #include <map>
 
 using namespace KVT;
+using namespace Korventon;
 using Steinberg::IPtr;
 using Steinberg::Vst::Parameter;
 

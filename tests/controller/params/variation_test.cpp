@@ -10,6 +10,7 @@
 #include <limits>
 
 using namespace KVT;
+using namespace Korventon;
 using Steinberg::FCast;
 using Steinberg::Vst::ParamID;
 

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(PresetApplication, AppliesThePresetInItsFixedOrder)
 {
-    auto* editor = new RecordingEditor(controller);
+    auto* editor = new RecordingOpenEditor(controller);
     controller->editorAttached(editor);
     const presetrecord row = controller->presetBank()->presets[5];
 
@@ -265,7 +265,7 @@ TEST(ControllerLifecycle, EditorsAreCreatedByNameAndReceiveChangesWhileAttached)
     // The controller knows no editor of its own: the layer above hands it a factory.
     EXPECT_EQ(controller->createView("editor"), nullptr);
     controller->setEditorFactory(
-        [](TemplateController3& owner) -> IPlugView* { return new RecordingEditor(&owner); });
+        [](TemplateController3& owner) -> IPlugView* { return new RecordingOpenEditor(&owner); });
     IPtr<IPlugView> first(controller->createView("editor"), false);
     IPtr<IPlugView> second(controller->createView("editor"), false);
     ASSERT_TRUE(first && second);
@@ -273,8 +273,8 @@ TEST(ControllerLifecycle, EditorsAreCreatedByNameAndReceiveChangesWhileAttached)
     EXPECT_EQ(controller->createView("Editor"), nullptr);
     EXPECT_EQ(controller->createView(nullptr), nullptr);
 
-    IPtr<RecordingEditor> a(new RecordingEditor(controller), false);
-    IPtr<RecordingEditor> b(new RecordingEditor(controller), false);
+    IPtr<RecordingOpenEditor> a(new RecordingOpenEditor(controller), false);
+    IPtr<RecordingOpenEditor> b(new RecordingOpenEditor(controller), false);
     // Attaching to a window registers the editor; removing it unregisters it.
     a->attached(nullptr, "X11EmbedWindowID");
     b->attached(nullptr, "X11EmbedWindowID");

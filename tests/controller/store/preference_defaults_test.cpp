@@ -68,7 +68,7 @@ TEST_F(PreferenceDefaults, MemoriesCopyNameAndValuesIntoTheCurrentPreset)
 
     // A memory written big-endian reads the same.
     const std::vector<uint8_t> image = *stored.copyData(kMemoAKey);
-    ASSERT_TRUE(stored.setData(kMemoBKey, kvt_test::bigEndianImage(image)));
+    ASSERT_TRUE(stored.setData(kMemoBKey, Korventon::bigEndianImage(image)));
     controller->setPresetNo(9);
     ASSERT_TRUE(controller->recallB());
     EXPECT_EQ(controller->PresetToBuffer(), image);

@@ -152,7 +152,7 @@ TEST_F(PresetFiles, BigEndianFilesLoadAndAForcedOppositeOrderIsRefused)
     editStore(*controller);
     const std::vector<uint8_t> little = controller->BankToBuffer();
     writeBytes(folder / "little.kvb", little);
-    writeBytes(folder / "big.kvb", kvt_test::bigEndianImage(little));
+    writeBytes(folder / "big.kvb", Korventon::bigEndianImage(little));
     const StoreState edited = stateOf(*controller);
 
     struct Case {
@@ -358,9 +358,9 @@ TEST_F(PresetFiles, ASaveClearsAwayOnlyTheStaleTemporaryFilesOfSaves)
 {
     std::filesystem::create_directory(folder / "real");
     std::filesystem::create_symlink(folder / "real/p.kvt", folder / "link.kvt");
-    using kvt_test::ageFile;
-    const time_t stale = kvt_test::kStaleAge;
-    const kvt_test::LeftOver cases[] = {
+    using Korventon::ageFile;
+    const time_t stale = Korventon::kStaleAge;
+    const Korventon::LeftOver cases[] = {
         {".kvtsave.4242.0", stale, true},
         {".kvtsave.1.17", stale, true},
         {".kvtsave.4243.1", 30, false},  // may be another instance's save

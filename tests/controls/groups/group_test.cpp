@@ -9,7 +9,7 @@
 #include "strip_fixture.h"
 
 using namespace VSTGUI;
-using namespace strip_test;
+using namespace Korventon;
 
 namespace {
 

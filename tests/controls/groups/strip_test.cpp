@@ -13,7 +13,7 @@
 #include "switches/ckvtverticalswitch.h"
 
 using namespace VSTGUI;
-using namespace strip_test;
+using namespace Korventon;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "textentry/text_entry.h"
 #include "vstgui/cfont.h"
 
-namespace presetbar_test {
+namespace Korventon {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -215,4 +215,4 @@ TEST_F(NameField, SetValueWritesTheCallbacksTextBoundedTo255Bytes) {
 }
 
 }  // namespace
-}  // namespace presetbar_test
+}  // namespace Korventon

@@ -1,7 +1,7 @@
 // The bar worked with the mouse, the wheel and typed text, as a user would.
 #include "editor_fixture.h"
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 using VSTGUI::CButtonState;
@@ -232,4 +232,4 @@ TEST_F(OpeningTheBar, EndsALearnOrForgetArmedInAnotherWindow)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

@@ -1,7 +1,9 @@
 #include "host_parameter_changes.h"
 
-namespace Steinberg {
-namespace Vst {
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace Korventon {
 
 void HostParamValueQueue::reset(ParamID id)
 {
@@ -92,5 +94,4 @@ tresult PLUGIN_API HostParameterChanges::queryInterface(const TUID queried, void
     return kNoInterface;
 }
 
-}  // namespace Vst
-}  // namespace Steinberg
+}  // namespace Korventon

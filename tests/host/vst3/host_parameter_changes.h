@@ -7,71 +7,75 @@
 
 #include <vector>
 
-namespace Steinberg {
-namespace Vst {
+namespace Korventon {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
-class HostParamValueQueue : public IParamValueQueue {
+class HostParamValueQueue : public Steinberg::Vst::IParamValueQueue {
 public:
-    static constexpr int32 kCapacity = 16;
+    static constexpr Steinberg::int32 kCapacity = 16;
 
     // Empties the queue and gives it an id.
-    void reset(ParamID id);
+    void reset(Steinberg::Vst::ParamID id);
 
-    ParamID PLUGIN_API getParameterId() override { return id_; }
-    int32 PLUGIN_API getPointCount() override { return count_; }
-    tresult PLUGIN_API getPoint(int32 index, int32& sampleOffset, ParamValue& value) override;
+    Steinberg::Vst::ParamID PLUGIN_API getParameterId() override { return id_; }
+    Steinberg::int32 PLUGIN_API getPointCount() override { return count_; }
+    Steinberg::tresult PLUGIN_API getPoint(Steinberg::int32 index, Steinberg::int32& sampleOffset,
+                                           Steinberg::Vst::ParamValue& value) override;
     // Appends a point; kResultFalse when the queue is full.
-    tresult PLUGIN_API addPoint(int32 sampleOffset, ParamValue value, int32& index) override;
+    Steinberg::tresult PLUGIN_API addPoint(Steinberg::int32 sampleOffset,
+                                           Steinberg::Vst::ParamValue value,
+                                           Steinberg::int32& index) override;
 
-    tresult PLUGIN_API queryInterface(const TUID queried, void** obj) override;
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID queried,
+                                                 void** obj) override;
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
 
 private:
     struct Point {
-        int32 offset;
-        ParamValue value;
+        Steinberg::int32 offset;
+        Steinberg::Vst::ParamValue value;
     };
-    ParamID id_ = 0;
-    int32 count_ = 0;
+    Steinberg::Vst::ParamID id_ = 0;
+    Steinberg::int32 count_ = 0;
     Point points_[kCapacity] = {};
 };
 
-class HostParameterChanges : public IParameterChanges {
+class HostParameterChanges : public Steinberg::Vst::IParameterChanges {
 public:
-    explicit HostParameterChanges(int32 capacity = 400);
+    explicit HostParameterChanges(Steinberg::int32 capacity = 400);
 
     void clear() { count_ = 0; }
     // Adds a queue for the id (or extends the one there is) with points at
     // the offsets 0, 1, 2, ...
-    void add(ParamID id, const std::vector<ParamValue>& values);
+    void add(Steinberg::Vst::ParamID id, const std::vector<Steinberg::Vst::ParamValue>& values);
     // The queue of an id, or null.
-    HostParamValueQueue* find(ParamID id);
+    HostParamValueQueue* find(Steinberg::Vst::ParamID id);
     // Makes getParameterCount claim more queues than there are; the extra
     // indices answer null, as a faulty host might.
-    void overstateCount(int32 extra) { extra_ = extra; }
+    void overstateCount(Steinberg::int32 extra) { extra_ = extra; }
 
-    int32 PLUGIN_API getParameterCount() override { return count_ + extra_; }
-    IParamValueQueue* PLUGIN_API getParameterData(int32 index) override;
+    Steinberg::int32 PLUGIN_API getParameterCount() override { return count_ + extra_; }
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData(Steinberg::int32 index) override;
     // The existing queue of an id, or a new one; null when the list is full.
-    IParamValueQueue* PLUGIN_API addParameterData(const ParamID& id, int32& index) override;
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData(const Steinberg::Vst::ParamID& id,
+                                                                  Steinberg::int32& index) override;
 
-    tresult PLUGIN_API queryInterface(const TUID queried, void** obj) override;
-    uint32 PLUGIN_API addRef() override { return 1; }
-    uint32 PLUGIN_API release() override { return 1; }
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID queried,
+                                                 void** obj) override;
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
 
 private:
-    int32 indexOf(ParamID id);
+    Steinberg::int32 indexOf(Steinberg::Vst::ParamID id);
 
     std::vector<HostParamValueQueue> queues_;
-    int32 count_ = 0;
-    int32 extra_ = 0;
+    Steinberg::int32 count_ = 0;
+    Steinberg::int32 extra_ = 0;
 };
 
 #pragma GCC diagnostic pop
 
-}  // namespace Vst
-}  // namespace Steinberg
+}  // namespace Korventon

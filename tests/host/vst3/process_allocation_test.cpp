@@ -11,6 +11,7 @@
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace Korventon;
 
 TEST(Effect3AudioPath, AllocatesNothingAcrossThousandsOfBlocks)
 {

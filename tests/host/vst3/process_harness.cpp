@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-namespace Steinberg {
-namespace Vst {
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+
+namespace Korventon {
 
 namespace {
 
@@ -88,5 +90,4 @@ void ProcessHarness::fillOutputs(double value)
         for (double& s : channel) s = value;
 }
 
-}  // namespace Vst
-}  // namespace Steinberg
+}  // namespace Korventon

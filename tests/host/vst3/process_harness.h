@@ -11,18 +11,19 @@
 
 #include <vector>
 
-namespace Steinberg {
-namespace Vst {
+namespace Korventon {
 
 class ProcessHarness {
 public:
-    ProcessHarness(int32 inChannels, int32 outChannels, int32 maxFrames);
+    ProcessHarness(Steinberg::int32 inChannels, Steinberg::int32 outChannels,
+                   Steinberg::int32 maxFrames);
 
     // The process data of one block over the harness's buses, ready to be
     // altered before it is handed over.
-    ProcessData block(int32 sampleSize, int32 frames);
+    Steinberg::Vst::ProcessData block(Steinberg::int32 sampleSize, Steinberg::int32 frames);
     // Empties the output changes and processes one block.
-    tresult run(IAudioProcessor& processor, int32 sampleSize, int32 frames);
+    Steinberg::tresult run(Steinberg::Vst::IAudioProcessor& processor, Steinberg::int32 sampleSize,
+                           Steinberg::int32 frames);
 
     // Fills every input channel of both sample sizes with its own sine.
     void fillInputs();
@@ -31,7 +32,7 @@ public:
 
     HostParameterChanges inputChanges;
     HostParameterChanges outputChanges;
-    ProcessContext context = {};
+    Steinberg::Vst::ProcessContext context = {};
 
     std::vector<std::vector<float>> in32, out32;
     std::vector<std::vector<double>> in64, out64;
@@ -39,8 +40,7 @@ public:
 private:
     std::vector<float*> in32Ptrs_, out32Ptrs_;
     std::vector<double*> in64Ptrs_, out64Ptrs_;
-    AudioBusBuffers inBus_, outBus_;
+    Steinberg::Vst::AudioBusBuffers inBus_, outBus_;
 };
 
-}  // namespace Vst
-}  // namespace Steinberg
+}  // namespace Korventon

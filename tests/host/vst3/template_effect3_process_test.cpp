@@ -16,6 +16,7 @@
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace Korventon;
 
 namespace {
 

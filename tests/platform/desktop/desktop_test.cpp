@@ -35,6 +35,8 @@ TEST(DocumentOpener, AMissingDocumentFailsAtOnce)
     EXPECT_FALSE(opener.open("/"));
 }
 
+namespace {
+
 struct RecordingOpener : IDocumentOpener {
     std::string asked;
     bool open(const std::string& path) override
@@ -43,6 +45,8 @@ struct RecordingOpener : IDocumentOpener {
         return true;
     }
 };
+
+}  // namespace
 
 TEST(DocumentOpener, TheReplacementIsAskedUntilRestored)
 {
@@ -54,11 +58,15 @@ TEST(DocumentOpener, TheReplacementIsAskedUntilRestored)
     EXPECT_EQ(dynamic_cast<RecordingOpener*>(&documentOpener()), nullptr);
 }
 
+namespace {
+
 struct ArgumentCase {
     AlertRequest request;
     std::vector<std::string> zenity;
     std::vector<std::string> kdialog;
 };
+
+}  // namespace
 
 TEST(WarningAlert, TextsPassAsOneArgumentEachAndNeverAsMarkup)
 {

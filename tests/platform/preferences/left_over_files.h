@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace kvt_test {
+namespace Korventon {
 
 // Old enough to be taken for the leftover of a save that never finished.
 constexpr time_t kStaleAge = KvtPlatform::kStaleTemporarySeconds + 60;
@@ -28,4 +28,4 @@ inline void ageFile(const std::string& path, time_t seconds)
     utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
-}  // namespace kvt_test
+}  // namespace Korventon

@@ -140,7 +140,7 @@ TEST_F(PreferencesTest, StoringTheBytesAKeyHoldsAlreadyWritesNothing)
     Preferences p("com.example.test", root);
     const fs::path file = fs::path(p.folder()) / "CurrDir";
     ASSERT_TRUE(p.setString("CurrDir", "/home/me/"));
-    kvt_test::ageFile(file, 100);
+    Korventon::ageFile(file, 100);
     const struct stat before = statOf(file);
     ASSERT_TRUE(p.setString("CurrDir", "/home/me/"));
     const struct stat same = statOf(file);
@@ -158,8 +158,8 @@ TEST_F(PreferencesTest, AWriteClearsAwayOnlyItsOwnStaleTemporaryFiles)
     Preferences p("com.example.test", root);
     ASSERT_TRUE(p.setString("CurrBank", "a.kvb"));
     const fs::path folder = p.folder();
-    const time_t stale = kvt_test::kStaleAge;
-    const kvt_test::LeftOver cases[] = {
+    const time_t stale = Korventon::kStaleAge;
+    const Korventon::LeftOver cases[] = {
         {"DefaultBank.a1B2c3", stale, true},
         {"CurrBank.ZZZZZZ", stale, true},
         {"MemoAPreset.000000", stale, true},
@@ -173,14 +173,14 @@ TEST_F(PreferencesTest, AWriteClearsAwayOnlyItsOwnStaleTemporaryFiles)
     };
     for (const auto& c : cases) {
         makeFile(folder / c.name);
-        kvt_test::ageFile(folder / c.name, c.age);
+        Korventon::ageFile(folder / c.name, c.age);
     }
     fs::create_directory(folder / "CurrMidi.abcdef");
-    kvt_test::ageFile(folder / "CurrMidi.abcdef", stale);
+    Korventon::ageFile(folder / "CurrMidi.abcdef", stale);
     fs::create_symlink(folder / "notes.txt", folder / "CurrPreset.abcdef");
-    kvt_test::ageFile(folder / "CurrPreset.abcdef", stale);
+    Korventon::ageFile(folder / "CurrPreset.abcdef", stale);
     makeFile(folder / "MemoBPreset.qwerty");
-    kvt_test::ageFile(folder / "MemoBPreset.qwerty", stale);
+    Korventon::ageFile(folder / "MemoBPreset.qwerty", stale);
     const bool othersFile = chown((folder / "MemoBPreset.qwerty").c_str(), 4242, 4242) == 0;
 
     // A write of the bytes already stored writes nothing, so clears nothing.

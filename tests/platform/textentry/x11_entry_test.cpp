@@ -141,7 +141,7 @@ protected:
         return result;
     }
 
-    kvt_test::XvfbServer server;
+    Korventon::XvfbServer server;
     TextEntryRequest request;
 };
 
@@ -163,10 +163,14 @@ TEST_F(X11Entry, EscapeCancels)
 // The desktop the entry opens on: the pointer over the field, as after the click that opens
 // it, and the keyboard focus either on a window (a window manager gave it to the host) or
 // following the pointer (no window manager).
+namespace {
+
 struct Desk {
     const char* name;
     bool focusedWindow;
 };
+
+}  // namespace
 
 TEST_F(X11Entry, OpensUnderThePointerWithOrWithoutAFocusedWindowAndTakesTyping)
 {

@@ -11,10 +11,10 @@
 
 namespace {
 
-using vst2test::CallLog;
-using vst2test::describe;
-using vst2test::RecordingEditor;
-using vst2test::RecordingEffect;
+using Korventon::CallLog;
+using Korventon::describe;
+using Korventon::RecordingEditor;
+using Korventon::RecordingEffect;
 
 struct Plugin {
     CallLog log;
@@ -143,7 +143,7 @@ TEST(Dispatcher, TextAnswersStopAtTheHostBufferSize)
         char buffer[256];
         std::memset(buffer, '#', sizeof(buffer));
         plugin.call(t.opcode, 0, 0, buffer);
-        const std::string expected(vst2test::kLongText, t.capacity - 1);
+        const std::string expected(Korventon::kLongText, t.capacity - 1);
         EXPECT_EQ(std::string(buffer), expected) << "opcode " << t.opcode;
         EXPECT_TRUE(std::all_of(buffer + t.capacity, buffer + sizeof(buffer), [](char c) { return c == '#'; }))
             << "opcode " << t.opcode << " wrote past " << t.capacity << " bytes";

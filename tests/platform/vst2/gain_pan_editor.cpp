@@ -2,7 +2,7 @@
 
 #include "gain_pan_effect.h"
 
-namespace gainpan {
+namespace Korventon {
 
 GainPanEditor::GainPanEditor(GainPanEffect* owner) : AEffEditor(owner), owner_(owner)
 {
@@ -23,4 +23,4 @@ bool GainPanEditor::open(void* parent)
     return true;
 }
 
-}  // namespace gainpan
+}  // namespace Korventon

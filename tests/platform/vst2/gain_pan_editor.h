@@ -4,7 +4,7 @@
 // window, as a real editor does.
 #include "vst2/aeff_editor.h"
 
-namespace gainpan {
+namespace Korventon {
 
 class GainPanEffect;
 
@@ -20,4 +20,4 @@ private:
     ERect rect_{};
 };
 
-}  // namespace gainpan
+}  // namespace Korventon

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace gainpan {
+namespace Korventon {
 
 namespace {
 
@@ -236,4 +236,4 @@ AEffect* createEffect(audioMasterCallback host)
     return (new GainPanEffect(host))->getAeffect();
 }
 
-}  // namespace gainpan
+}  // namespace Korventon

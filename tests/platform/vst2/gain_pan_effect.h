@@ -8,7 +8,7 @@
 // when it is deleted.
 #include "vst2/audio_effect_x.h"
 
-namespace gainpan {
+namespace Korventon {
 
 constexpr VstInt32 kUniqueId = vstFourCC('K', 'T', 'g', 'p');
 constexpr VstInt32 kGoodbye = vstFourCC('g', 'o', 'n', 'e');
@@ -68,4 +68,4 @@ private:
 // The effect's record, or none for a host that cannot take effects.
 AEffect* createEffect(audioMasterCallback host);
 
-}  // namespace gainpan
+}  // namespace Korventon

@@ -4,5 +4,5 @@
 
 AEffect* VSTPluginMain(audioMasterCallback host)
 {
-    return gainpan::createEffect(host);
+    return Korventon::createEffect(host);
 }

@@ -7,5 +7,5 @@ extern "C" KVT_VST2_EXPORT AEffect* legacyOnlyEntry(audioMasterCallback host) __
 
 AEffect* legacyOnlyEntry(audioMasterCallback host)
 {
-    return gainpan::createEffect(host);
+    return Korventon::createEffect(host);
 }

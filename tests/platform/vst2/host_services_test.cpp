@@ -11,8 +11,8 @@
 
 namespace {
 
-using vst2test::CallLog;
-using vst2test::RecordingEffect;
+using Korventon::CallLog;
+using Korventon::RecordingEffect;
 
 struct SentCall {
     AEffect* effect;
@@ -64,7 +64,7 @@ TEST_F(HostServices, RequestsGoOutWithTheirOpcodesAndArguments)
         EXPECT_EQ(sent[i].value, expected[i].value) << i;
         EXPECT_EQ(sent[i].opt, expected[i].opt) << i;
     }
-    EXPECT_EQ(log.back(), vst2test::describe("setParameter", 3, 0.625));
+    EXPECT_EQ(log.back(), Korventon::describe("setParameter", 3, 0.625));
 }
 
 TEST_F(HostServices, WithoutAHostNothingIsAnswered)
@@ -75,7 +75,7 @@ TEST_F(HostServices, WithoutAHostNothingIsAnswered)
     EXPECT_FALSE(effect.sizeWindow(10, 10));
     EXPECT_EQ(effect.getTimeInfo(kVstTempoValid), nullptr);
     effect.setParameterAutomated(1, 0.5f);
-    EXPECT_EQ(log.back(), vst2test::describe("setParameter", 1, 0.5));
+    EXPECT_EQ(log.back(), Korventon::describe("setParameter", 1, 0.5));
     EXPECT_EQ(hostVstVersion(nullptr), 0);
     EXPECT_EQ(hostVstVersion(recordingHost), 2400);
     ASSERT_EQ(sent.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(HostServices, TheRecordDeclaresWhatTheEffectSets)
     effect.programsAreChunks();
     effect.noTail();
     bool editorDeleted = false;
-    auto* editor = new vst2test::RecordingEditor(&effect, log, editorDeleted);
+    auto* editor = new Korventon::RecordingEditor(&effect, log, editorDeleted);
     effect.setEditor(editor);
     EXPECT_EQ(record->uniqueID, 0x4B4C6D76);
     EXPECT_EQ(record->numInputs, 2);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace vst2test {
+namespace Korventon {
 
 using CallLog = std::vector<std::string>;
 
@@ -204,4 +204,4 @@ private:
     unsigned char chunk_[5] = {1, 2, 3, 4, 5};
 };
 
-}  // namespace vst2test
+}  // namespace Korventon

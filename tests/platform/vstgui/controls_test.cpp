@@ -35,9 +35,9 @@ class Controls : public ::testing::Test {
     return view;
   }
 
-  kvt_test::ManualClock clock;
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::ManualClock clock;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   CFrame* frame = nullptr;
   HeadlessPlatformFrame* screen = nullptr;
 };
@@ -219,7 +219,7 @@ TEST_F(Controls, SwitchPicksThePositionUnderThePointer) {
   screen->mouseDown(CPoint(50, 5), kLButton);  // without a strip it has no slots
   screen->mouseUp(CPoint(50, 5), kLButton);
   EXPECT_EQ(listener.calls, (Calls{"begin", "end"}));
-  const std::vector<unsigned char> png = kvt_test::stripPng(90, 10, {kRedCColor, kGreenCColor, kBlueCColor});
+  const std::vector<unsigned char> png = Korventon::stripPng(90, 10, {kRedCColor, kGreenCColor, kBlueCColor});
   const CBitmapResource resources[] = {{1, png.data(), png.size()}};
   setBitmapResources(resources, 1);
   auto* strip = new CBitmap(CResourceDescription(1));

@@ -14,8 +14,8 @@
 #include "vstgui/headless.h"
 
 using namespace VSTGUI;
-using kvt_test::RecordingEditor;
-using kvt_test::RecordingListener;
+using Korventon::RecordingEditor;
+using Korventon::RecordingListener;
 
 namespace {
 
@@ -95,7 +95,7 @@ class HeadlessFrame : public ::testing::Test {
     return probe;
   }
 
-  kvt_test::ManualClock clock;
+  Korventon::ManualClock clock;
   RecordingEditor editor;
   CFrame* frame = nullptr;
   HeadlessPlatformFrame* screen = nullptr;
@@ -222,7 +222,7 @@ TEST_F(HeadlessFrame, ChildrenAreDrawnClippedToContainerAndWithTheirAlpha) {
 }
 
 TEST_F(HeadlessFrame, FilmStripKnobShowsTheFrameOfItsValue) {
-  const std::vector<unsigned char> png = kvt_test::stripPng(20, 10, {kRed, kGreen, kBlue});
+  const std::vector<unsigned char> png = Korventon::stripPng(20, 10, {kRed, kGreen, kBlue});
   const CBitmapResource resources[] = {{7, png.data(), png.size()}};
   setBitmapResources(resources, 1);
   auto* strip = new CBitmap(CResourceDescription(7));

@@ -1,5 +1,5 @@
 #include "test_support.h"
 
-namespace kvt_test {
+namespace Korventon {
 uint64_t ManualClock::now = 0;
 }

@@ -14,7 +14,7 @@
 #include "vstgui/cframe.h"
 #include "vstgui/runloop.h"
 
-namespace kvt_test {
+namespace Korventon {
 
 // A strip of solid frames, one colour each, stacked vertically, encoded as PNG.
 inline std::vector<unsigned char> stripPng(int width, int frameHeight,
@@ -74,4 +74,4 @@ struct RecordingEditor : VSTGUI::VSTGUIEditorInterface {
   void endEdit(int32_t index) override { edits.push_back("end " + std::to_string(index)); }
 };
 
-}  // namespace kvt_test
+}  // namespace Korventon

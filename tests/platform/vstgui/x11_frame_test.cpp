@@ -65,7 +65,7 @@ class X11Frame : public ::testing::Test {
     xcb_map_window(conn, parent);
     xcb_flush(conn);
 
-    png = kvt_test::stripPng(40, 40, {kRed, kGreen, kBlue});
+    png = Korventon::stripPng(40, 40, {kRed, kGreen, kBlue});
     resources[0] = {1, png.data(), png.size()};
     setBitmapResources(resources, 1);
     editor.knobMode = kLinearMode;
@@ -127,7 +127,7 @@ class X11Frame : public ::testing::Test {
   }
 
   void sendButton(uint8_t type, uint8_t button, int x, int y, uint16_t state, uint32_t time) {
-    kvt_test::sendPointerEvent(conn, screen->root, child, type, button, x, y, state, time);
+    Korventon::sendPointerEvent(conn, screen->root, child, type, button, x, y, state, time);
   }
 
   void click(uint8_t button, int x, int y, uint16_t state, uint32_t time) {
@@ -135,9 +135,9 @@ class X11Frame : public ::testing::Test {
     sendButton(XCB_BUTTON_RELEASE, button, x, y, state, time + 1);
   }
 
-  kvt_test::XvfbServer server{"1024x768x24"};
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::XvfbServer server{"1024x768x24"};
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   std::vector<unsigned char> png;
   CBitmapResource resources[1];
   xcb_connection_t* conn = nullptr;
@@ -301,7 +301,7 @@ void dismissPopupAfter(const std::string& display, xcb_window_t root, xcb_window
   const xcb_window_t popup = waitForPopup(own, root, parent);
   if (popup != XCB_WINDOW_NONE) {
     look(own, popup);
-    kvt_test::sendPointerEvent(own, root, popup, XCB_BUTTON_PRESS, 1, -5, -5);
+    Korventon::sendPointerEvent(own, root, popup, XCB_BUTTON_PRESS, 1, -5, -5);
   }
   xcb_disconnect(own);
 }
@@ -318,7 +318,7 @@ TEST_F(X11Frame, TimersKeepFiringWhileAMenuIsOpen) {
   auto* menu = new COptionMenu(CRect(20, 70, 90, 90), &listener, 9);
   for (const char* title : {"one", "two", "three"}) menu->addEntry(title);
   frame->addView(menu);
-  kvt_test::ManualClock clock;
+  Korventon::ManualClock clock;
   CountingTarget target;
   auto* timer = new CVSTGUITimer(&target, 50, true);
 

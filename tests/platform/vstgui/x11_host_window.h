@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-namespace kvt_test {
+namespace Korventon {
 
 // Sends a pointer event (press, release or motion; they share one layout) at x, y of target
 // and waits until the server has taken it.
@@ -103,4 +103,4 @@ struct HostWindow {
     }
 };
 
-}  // namespace kvt_test
+}  // namespace Korventon

@@ -11,7 +11,7 @@
 
 extern char** environ;
 
-namespace kvt_test {
+namespace Korventon {
 
 // How long the server may take to report its display (not a measurement: a hang guard).
 constexpr int kStartupGuardMs = 20000;
@@ -65,4 +65,4 @@ XvfbServer::~XvfbServer() {
   }
 }
 
-}  // namespace kvt_test
+}  // namespace Korventon

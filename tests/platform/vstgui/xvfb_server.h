@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kvt_test {
+namespace Korventon {
 
 class XvfbServer {
  public:
@@ -24,4 +24,4 @@ class XvfbServer {
   std::string error_;
 };
 
-}  // namespace kvt_test
+}  // namespace Korventon

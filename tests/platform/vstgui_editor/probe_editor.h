@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kvt_test {
+namespace Korventon {
 
 // A view that takes keys and wheel turns and counts its redraws.
 class ProbeView : public VSTGUI::CView {
@@ -86,4 +86,4 @@ inline Steinberg::IPlugView* PLUGIN_API RecordingController::createView(Steinber
     return new TestEditor(this);
 }
 
-}  // namespace kvt_test
+}  // namespace Korventon

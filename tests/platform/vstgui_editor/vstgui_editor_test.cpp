@@ -14,9 +14,9 @@
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-using kvt_test::ProbeView;
-using kvt_test::RecordingController;
-using kvt_test::TestEditor;
+using Korventon::ProbeView;
+using Korventon::RecordingController;
+using Korventon::TestEditor;
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
 #pragma GCC diagnostic pop
 
 struct EditorViewFixture : ::testing::Test {
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     RecordingController controller;
     RecordingPlugFrame plugFrame;
     TestEditor* editor = new TestEditor(&controller);

@@ -20,8 +20,8 @@
 #include "catalog.h"
 
 namespace fs = std::filesystem;
-using kvt::art::test::ExpectedArt;
-using kvt::art::test::kExpectedArt;
+using kvt::art::ExpectedArt;
+using kvt::art::kExpectedArt;
 
 namespace {
 
@@ -122,6 +122,8 @@ TEST_F(GeneratedArt, NoTwoFramesOfAStripLookAlike) {
   }
 }
 
+namespace {
+
 // Where a strip's moving part must be, or must not be, in a given frame.
 struct Probe {
   int number;
@@ -140,6 +142,8 @@ constexpr Probe kProbes[] = {
     {2011, 64, 20, 35, true},   // ... fast at the top
     {2011, 64, 20, 149, false},
 };
+
+}  // namespace
 
 TEST_F(GeneratedArt, PointersAndLeverMoveTheRightWay) {
   for (const Probe& p : kProbes) {

@@ -11,9 +11,9 @@
 using namespace VSTGUI;
 
 TEST(EditorArtResources, EveryBitmapLoadsByNumberInItsSize) {
-  ASSERT_EQ(editor_artCount, std::size(kvt::art::test::kExpectedArt));
+  ASSERT_EQ(editor_artCount, std::size(kvt::art::kExpectedArt));
   setBitmapResources(editor_art, editor_artCount);
-  for (const auto& art : kvt::art::test::kExpectedArt) {
+  for (const auto& art : kvt::art::kExpectedArt) {
     SCOPED_TRACE(art.number);
     auto* bitmap = new CBitmap(CResourceDescription(art.number));
     EXPECT_TRUE(bitmap->isLoaded());

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace vst2test {
+namespace vsthost {
 
 struct LoadedEffect {
     explicit LoadedEffect(const std::string& path = GAINPAN_PLUGIN, double tempo = 120.0)
@@ -33,4 +33,4 @@ struct LoadedEffect {
     std::unique_ptr<vsthost::PluginInstance> effect;
 };
 
-}  // namespace vst2test
+}  // namespace vsthost

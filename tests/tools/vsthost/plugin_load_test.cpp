@@ -14,7 +14,7 @@
 
 namespace {
 
-using vst2test::LoadedEffect;
+using vsthost::LoadedEffect;
 
 VstIntPtr hostWithoutVersion(AEffect*, VstInt32, VstInt32, VstIntPtr, void*, float)
 {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using vst2test::LoadedEffect;
+using vsthost::LoadedEffect;
 
 vsthost::AudioData constantStereo(long frames, double left, double right, int rate = 48000)
 {

@@ -10,6 +10,7 @@
 #include <map>
 
 using namespace KVT;
+using namespace Korventon;
 using Steinberg::IPtr;
 using Steinberg::Vst::Parameter;
 
