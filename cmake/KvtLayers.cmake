@@ -10,9 +10,10 @@
 #   tools       the project's programs
 #
 # A target belongs to the layer of the folder it is made in (the longest folder below that
-# holds it); a layer's tests and benchmarks are in folders of that layer. Targets made
-# elsewhere (shared test helpers, tests of the whole plug-in) and imported libraries belong
-# to no layer, unless they carry the property KVT_LAYER: cairo and xcb are gui.
+# holds it). tests/ and bench/ mirror the code: tests/controller/midi and bench/processing
+# belong to the layers of controller/midi and processing/. Targets made elsewhere (the
+# helpers in tests/support that serve every layer) and imported libraries belong to no
+# layer, unless they carry the property KVT_LAYER: cairo and xcb are gui.
 #
 # kvt_check_layers(), called once every target exists, stops the configuration when a
 # target of a layer
@@ -28,20 +29,20 @@ include_guard(GLOBAL)
 
 set(KVT_LAYERS platform gui processing controller editor host tools)
 
-set(KVT_LAYER_platform_FOLDERS platform tests/desktop tests/preferences tests/sdk)
+set(KVT_LAYER_platform_FOLDERS platform)
 set(KVT_LAYER_platform_USES platform)
 
 set(KVT_LAYER_gui_FOLDERS platform/vstgui platform/vstgui_editor platform/textentry
-    platform/sdk_timer tests/vstgui tests/textentry)
+    platform/sdk_timer)
 set(KVT_LAYER_gui_USES gui platform)
 
-set(KVT_LAYER_processing_FOLDERS processing tests/processing bench/processing)
+set(KVT_LAYER_processing_FOLDERS processing)
 set(KVT_LAYER_processing_USES processing platform)
 
-set(KVT_LAYER_controller_FOLDERS controller tests/controller tests/images)
+set(KVT_LAYER_controller_FOLDERS controller)
 set(KVT_LAYER_controller_USES controller processing platform)
 
-set(KVT_LAYER_editor_FOLDERS controls editor tests/controls tests/editor)
+set(KVT_LAYER_editor_FOLDERS controls editor)
 set(KVT_LAYER_editor_USES editor controller processing gui platform)
 
 set(KVT_LAYER_host_FOLDERS host)
@@ -53,8 +54,9 @@ set(KVT_LAYER_tools_USES ${KVT_LAYERS})
 # Link items that are not targets but name the drawing or window-system libraries.
 set(KVT_GUI_LIBRARY_PATTERN "(^|[/ ]|-l)(lib)?(cairo|xcb|X11)([-.]|$)")
 
-# out := the layer of an absolute path in the source tree; "" in tests/ and bench/ outside
-# the layers, "-" elsewhere outside them; "" outside the source tree and in the build tree.
+# out := the layer of an absolute path in the source tree, tests/ and bench/ read as the
+# code they mirror; "" in tests/ and bench/ outside the layers, "-" elsewhere outside them;
+# "" outside the source tree and in the build tree.
 function(_kvt_layer_of_path path out)
   get_filename_component(path "${path}" ABSOLUTE)
   file(RELATIVE_PATH in_build "${CMAKE_BINARY_DIR}" "${path}")
@@ -63,12 +65,16 @@ function(_kvt_layer_of_path path out)
     set(${out} "" PARENT_SCOPE)
     return()
   endif()
+  set(code "${rel}")
+  if(rel MATCHES "^(tests|bench)/(.+)$")
+    set(code "${CMAKE_MATCH_2}")
+  endif()
   set(found "-")
   set(found_length -1)
   foreach(layer ${KVT_LAYERS})
     foreach(folder ${KVT_LAYER_${layer}_FOLDERS})
       string(LENGTH "${folder}" length)
-      if((rel STREQUAL folder OR rel MATCHES "^${folder}/") AND length GREATER found_length)
+      if((code STREQUAL folder OR code MATCHES "^${folder}/") AND length GREATER found_length)
         set(found ${layer})
         set(found_length ${length})
       endif()

@@ -12,6 +12,7 @@
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace Korventon;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace Korventon {
+
 struct Call {
     std::string what;  // "set", "perform", "begin", "end", or an editor's "editor"
     Steinberg::Vst::ParamID tag;
@@ -81,7 +83,7 @@ public:
 };
 
 // A view without a window that the controller lists as an open editor.
-class RecordingEditor : public Steinberg::Vst::EditorView, public Korventon::OpenEditor
+class RecordingOpenEditor : public Steinberg::Vst::EditorView, public Korventon::OpenEditor
 {
 public:
     using EditorView::EditorView;
@@ -109,3 +111,5 @@ inline Steinberg::IPtr<RecordingController> startedController()
     controller->calls.clear();
     return controller;
 }
+
+}  // namespace Korventon

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace Korventon {
+
 // A folder of its own, removed with everything in it.
 class TempFolder
 {
@@ -103,3 +105,5 @@ inline bool raisedApplyingFlag(const RecordingController& c)
     }
     return false;
 }
+
+}  // namespace Korventon

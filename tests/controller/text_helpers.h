@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace Korventon {
+
 // The display text of a parameter for a value, narrowed to 8 bits.
 inline std::string textOf(const Steinberg::Vst::Parameter& parameter, double value)
 {
@@ -24,3 +26,5 @@ inline std::string narrow(const Steinberg::Vst::TChar* wide)
         text += static_cast<char>(*wide);
     return text;
 }
+
+}  // namespace Korventon

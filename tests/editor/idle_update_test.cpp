@@ -35,7 +35,7 @@ struct Watcher : FObject {
     }
 };
 
-void advanceAndRun(kvt_test::ManualClock& clock, uint64_t ms)
+void advanceAndRun(Korventon::ManualClock& clock, uint64_t ms)
 {
     clock.advance(ms);
     VSTGUI::RunLoop::process();
@@ -45,7 +45,7 @@ void advanceAndRun(kvt_test::ManualClock& clock, uint64_t ms)
 
 TEST(SdkTimer, FiresAtItsIntervalUntilStoppedOrReleased)
 {
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     CountingCallback callback;
     EXPECT_EQ(Timer::create(nullptr, 10), nullptr);
     EXPECT_EQ(Timer::create(&callback, 0), nullptr);
@@ -68,7 +68,7 @@ TEST(SdkTimer, FiresAtItsIntervalUntilStoppedOrReleased)
 
 TEST(SdkTimer, ACallbackMayReleaseItsOwnTimer)
 {
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     CountingCallback callback;
     const int timersBefore = VSTGUI::RunLoop::getNumTimers();
     callback.releaseOnFire = Timer::create(&callback, 5);
@@ -80,7 +80,7 @@ TEST(SdkTimer, ACallbackMayReleaseItsOwnTimer)
 
 TEST(IdleUpdates, OneHandlerDeliversDeferredUpdatesEvery33Milliseconds)
 {
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     VSTGUI::CView::kDirtyCallAlwaysOnMainThread = true;
     IdleUpdate_KVT_Handler* handler = IdleUpdate_KVT_Handler::instance(false);
     ASSERT_NE(handler, nullptr);

@@ -95,7 +95,14 @@ TEST(ChannelSetup, ModeSwitchWithoutResetGlidesTheGains)
     vibrato_setup(&s, p.stateLeft, 0, 96000.0, 48000.0);
     EXPECT_EQ(p.stateLeft->wetGain, wetBefore);  // kept, the line glides it
     EXPECT_EQ(p.stateLeft->modeWeightTarget[1], 1.0);
-    EXPECT_NEAR(p.stateLeft->crossfadeCoef, 1.0 - std::exp(-1.0 / (0.05 * 96000.0)), 1e-15);
+    // The glide has a time constant of 50 ms: it covers 63 % of the way in
+    // 50 ms of line samples.
+    const double dryBefore = p.stateLeft->dryGain, dryTarget = p.stateLeft->dryGainTarget;
+    ASSERT_GT(dryTarget - dryBefore, 0.5);  // from none in V2 to most of the chorus level in C2
+    double in = 0.0, out = 0.0;
+    for (int n = 0; n < int(0.05 * 96000.0); ++n) p.stateLeft->lineFunction(p.stateLeft, &in, &out);
+    EXPECT_NEAR((p.stateLeft->dryGain - dryBefore) / (dryTarget - dryBefore), 1.0 - std::exp(-1.0),
+                1e-6);
 }
 
 TEST(ChannelSetup, TremoloFactorsFollowTheirBases)

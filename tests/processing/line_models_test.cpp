@@ -315,27 +315,37 @@ TEST(Smooth, DelayReadWrapsAroundTheRing)
     }
 }
 
-TEST(Smooth, StagesGiveTheOnePoleShelfOutputs)
+TEST(Smooth, StagesAreShelvesThatPassTheLowsAndScaleTheHighs)
 {
+    // Five stages of one (coefficient, blend): a constant passes them
+    // unchanged, and the highest frequency (samples of alternating sign)
+    // leaves with the gain of the five one-pole shelves there,
+    // (k + (1 - k)(1 - c) / (1 + c))^5.
     const struct {
-        double c, k;
-    } cases[] = {{0.26, 1.0}, {0.35, 0.5}, {0.4, 0.1778279410038923}, {0.9, 0.01}};
-    for (const auto& cs : cases) {
-        double stages[5] = {0.3, -0.2, 0.05, 0.7, -0.6}, direct[5];
-        std::copy(stages, stages + 5, direct);
-        double alpha, beta;
-        smooth_stage_constants(cs.c, cs.k, &alpha, &beta);
-        for (int sample = 0; sample < 50; ++sample) {
-            double a = std::sin(0.7 * sample), d = a;
-            for (int n = 0; n < 5; ++n) {
-                a = smooth_stage(&stages[n], a, cs.c, alpha, beta);
-                direct[n] = (direct[n] - d) * cs.c + d;
-                d = d * cs.k + direct[n] * (1.0 - cs.k);
-                ASSERT_NEAR(stages[n], direct[n], 1e-14) << cs.c;
-            }
-            ASSERT_NEAR(a, d, 1e-14) << cs.c << " " << sample;
+        double c, k, top;
+    } cases[] = {{0.26, 1.0, 1.0},
+                 {0.35, 0.5, 0.22301350200402018},
+                 {0.4, 0.1778279410038923, 0.0418935333782431},
+                 {0.9, 0.01, 9.239363033545904e-07}};
+    auto run = [](double c, double k, double (*input)(int)) {
+        double alpha, beta, stages[5] = {0.3, -0.2, 0.05, 0.7, -0.6}, a = 0.0;
+        smooth_stage_constants(c, k, &alpha, &beta);
+        for (int sample = 0; sample < 1000; ++sample) {
+            a = input(sample);
+            for (double& stage : stages) a = smooth_stage(&stage, a, c, alpha, beta);
         }
+        return a;
+    };
+    for (const auto& cs : cases) {
+        EXPECT_NEAR(run(cs.c, cs.k, [](int) { return 0.8; }), 0.8, 1e-12) << cs.c;
+        const double top = run(cs.c, cs.k, [](int n) { return n % 2 ? -1.0 : 1.0; });
+        EXPECT_NEAR(std::fabs(top), cs.top, 1e-9 * cs.top) << cs.c;
     }
+    // A blend of 1, section 0's, passes any input unchanged.
+    double alpha, beta, stage = 0.4;
+    smooth_stage_constants(0.26, 1.0, &alpha, &beta);
+    for (int n = 0; n < 50; ++n)
+        ASSERT_EQ(smooth_stage(&stage, std::sin(0.7 * n), 0.26, alpha, beta), std::sin(0.7 * n));
 }
 
 TEST(Smooth, AmplitudeCurveWrapsAroundItsSixteenPoints)
@@ -385,7 +395,6 @@ TEST(Smooth, DepthCurveRisesFromNothingToEachDepthsDelay)
 
 TEST(Smooth, SetupConvertsTheSectionTableAndWidensTheOutputLowPass)
 {
-    const double rate = 96000.0;
     Channel channel(0, 0);
     const vibrato_state* s = channel.setUp();
     EXPECT_EQ(s->smoothCoef[0], 0.0);  // only the SMOOTH model needs them
@@ -393,8 +402,10 @@ TEST(Smooth, SetupConvertsTheSectionTableAndWidensTheOutputLowPass)
 
     channel.settings.configuration = 2;
     channel.setUp();
-    EXPECT_NEAR(s->smoothCoef[0], std::exp(-6.28318530718 * 20259.0 / rate), 1e-15);
-    EXPECT_NEAR(s->smoothCoef[18], std::exp(-6.28318530718 * 14100.0 / rate), 1e-15);
+    // The first and last sections' cutoffs, 20259 Hz and 14100 Hz, as one-pole
+    // coefficients at 96 kHz.
+    EXPECT_NEAR(s->smoothCoef[0], 0.265550977958161, 1e-14);
+    EXPECT_NEAR(s->smoothCoef[18], 0.3973877232607095, 1e-14);
     EXPECT_EQ(s->smoothGain[0], 1.0);
     EXPECT_NEAR(s->smoothGain[18], 0.1778279410038923, 1e-15);
     const biquad_coefs smooth = s->outputLpCoefs;
@@ -445,7 +456,7 @@ TEST(SpareVariants, AllPassCoefficientsAreDefinedForEveryCellAndChangeSmoothly)
     apf_cell_coefficients(2.5, c);
     EXPECT_EQ(c[0], -0.227);
     EXPECT_EQ(c[1], -0.227);
-    EXPECT_NEAR(c[2], 0.9 - 1.117 * 0.5, 1e-15);
+    EXPECT_NEAR(c[2], 0.3415, 1e-15);
     for (int k = 3; k < kSmoothSections; ++k) EXPECT_EQ(c[k], 0.9) << k;
     apf_cell_coefficients(18.0, c);
     for (int k = 0; k < 18; ++k) EXPECT_EQ(c[k], -0.227) << k;

@@ -96,11 +96,21 @@ TEST(Mapping, StopSurvivesEveryReapplicationOfTheThreePositionLever)
 
 TEST(Mapping, EqualFastSpeedsLockAtTheFastEnd)
 {
-    Started s({{kLinkModeId, 0.0f}, {kFastLeftBaseId, 0.6f}, {kFastRightDeviationId, 0.6f}, {kLeverId, 1.0f}});
+    Started s({{kLinkModeId, 0.0f}, {kFastLeftBaseId, 0.05f}, {kFastRightDeviationId, 0.05f},
+               {kLeverId, 1.0f}});
     EXPECT_EQ(s.p.lockAtFast, 1);
-    const double w = 1.0 - std::exp(-1.0 / (s.p.lockTime * s.p.internalSampleRate));
-    EXPECT_NEAR(s.p.lockStrength, w, 1e-12);
     EXPECT_NEAR(s.p.lockStrengthOut, 1.0, 1e-6);
+
+    // Each channel is pulled towards the other with the lock time, 0.15 s at
+    // its default, so the distance between them falls to 1/e in half of it.
+    // The scanners turn at about 1 Hz: neither wraps meanwhile.
+    const std::vector<float> halfLockTime(int(0.075 * kRate));
+    render(s.p, halfLockTime, halfLockTime);  // past the pending restart
+    s.p.stateLeft->phase = 0.1;
+    s.p.stateRight->phase = 0.3;
+    render(s.p, halfLockTime, halfLockTime);
+    EXPECT_NEAR((s.p.stateRight->phase - s.p.stateLeft->phase) / 0.2, std::exp(-1.0), 0.002);
+
     s.p.setParameterKVT(263, 0.0f);
     EXPECT_EQ(s.p.lockAtFast, 0);
 }

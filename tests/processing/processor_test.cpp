@@ -212,9 +212,20 @@ TEST(Reported, OutputIdsFollowTheProcessor)
     EXPECT_NEAR(s.p.getOutParamChangeKVT(kVibratoHiEqEchoParamId), 0.3, 1e-7);
     EXPECT_NEAR(s.p.getOutParamChangeKVT(kDryShelfEchoParamId), 0.3, 1e-7);
     EXPECT_NEAR(s.p.getOutParamChangeKVT(kTremoloEchoParamId), 0.4252859950065613, 1e-7);
-    const double drive = 0.11970220820189274 * (std::exp(2.2358109832055773 * 0.5) - 1.0);
-    EXPECT_NEAR(s.p.getOutParamChangeKVT(kVibratoDriveEchoParamId), drive, 1e-7);
-    EXPECT_NEAR(s.p.getOutParamChangeKVT(kChorusDriveEchoParamId), drive, 1e-7);
+
+    // The drive in calibration form runs from 0 to 1, through 0.2464 at
+    // Drive's default; the cells' drive from 0.01 to 2.
+    const struct {
+        float drive;
+        double echo, cells;
+    } curve[] = {{0.0f, 0.0, 0.01}, {0.5f, 0.2464, 0.500336}, {1.0f, 1.0, 2.0}};
+    for (const auto& c : curve) {
+        Started d(kRate, {{kDriveId, c.drive}});
+        EXPECT_NEAR(d.p.getOutParamChangeKVT(kVibratoDriveEchoParamId), c.echo, 1e-7) << c.drive;
+        EXPECT_NEAR(d.p.getOutParamChangeKVT(kChorusDriveEchoParamId), c.echo, 1e-7) << c.drive;
+        EXPECT_NEAR(d.p.settingsLeft.vibratoDrive, c.cells, 1e-6) << c.drive;
+        EXPECT_NEAR(d.p.settingsRight.chorusDrive, c.cells, 1e-6) << c.drive;
+    }
 }
 
 TEST(Reported, PhaseMeterSeesInPhaseAndOpposedScanners)

@@ -33,9 +33,9 @@ const CPoint kInside(25, 15);
 const CPoint kOutside(80, 35);
 
 void registerStrips() {
-  static const std::vector<unsigned char> two = kvt_test::stripPng(10, 10, {kRed, kGreen});
+  static const std::vector<unsigned char> two = Korventon::stripPng(10, 10, {kRed, kGreen});
   static const std::vector<unsigned char> three =
-      kvt_test::stripPng(10, 10, {kRed, kGreen, kBlue});
+      Korventon::stripPng(10, 10, {kRed, kGreen, kBlue});
   static const CBitmapResource table[] = {{kTwoFrames, two.data(), two.size()},
                                           {kThreeFrames, three.data(), three.size()}};
   setBitmapResources(table, 2);
@@ -86,8 +86,8 @@ class Buttons : public ::testing::Test {
     editor.edits.clear();
   }
 
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   CFrame* frame = nullptr;
   HeadlessPlatformFrame* screen = nullptr;
   CBitmap* two = nullptr;

@@ -20,7 +20,7 @@ const CPoint kPlainSpot(100, 10);
 const CPoint kLinkSpot(200, 10);
 const CPoint kBelow(200, 30);  // over the other label
 
-struct TagListener : kvt_test::RecordingListener {
+struct TagListener : Korventon::RecordingListener {
   void controlTagWillChange(CControl* control) override {
     calls.push_back("tag will " + std::to_string(control->getTag()));
   }

@@ -24,10 +24,10 @@ void registerArt() {
   static const std::vector<unsigned char> strip = [] {
     std::vector<CColor> colors;
     for (int i = 0; i < kFrames; ++i) colors.push_back(CColor(redOfFrame(i), 0, 255));
-    return kvt_test::stripPng(10, 10, colors);
+    return Korventon::stripPng(10, 10, colors);
   }();
   static const std::vector<unsigned char> underlay =
-      kvt_test::stripPng(10, 10, {CColor(0, 255, 0)});
+      Korventon::stripPng(10, 10, {CColor(0, 255, 0)});
   static const CBitmapResource table[] = {{kStrip, strip.data(), strip.size()},
                                           {kUnderlay, underlay.data(), underlay.size()}};
   setBitmapResources(table, 2);

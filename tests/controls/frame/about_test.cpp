@@ -15,7 +15,7 @@
 #include "vstgui/headless.h"
 
 using namespace VSTGUI;
-using frame_test::ProbeView;
+using Korventon::ProbeView;
 
 namespace {
 
@@ -79,8 +79,8 @@ class AboutBox : public ::testing::Test {
     EXPECT_TRUE(editor.edits.empty());
   }
 
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener aboutListener, controlListener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener aboutListener, controlListener;
   KVTFrame* frame = nullptr;
   HeadlessPlatformFrame* window = nullptr;
   CBitmap* art = nullptr;

@@ -7,7 +7,7 @@
 #include "vstgui/cdrawcontext.h"
 #include "vstgui/cview.h"
 
-namespace frame_test {
+namespace Korventon {
 
 class ProbeView : public VSTGUI::CView {
  public:
@@ -58,4 +58,4 @@ class ProbeView : public VSTGUI::CView {
   VSTGUI::CMouseEventResult answer_;
 };
 
-}  // namespace frame_test
+}  // namespace Korventon

@@ -12,7 +12,7 @@
 #include "vstgui/headless.h"
 
 using namespace VSTGUI;
-using frame_test::ProbeView;
+using Korventon::ProbeView;
 using Events = std::vector<std::string>;
 
 namespace {
@@ -156,7 +156,7 @@ class OpenFrame : public ::testing::Test {
     if (frame) frame->close();
   }
 
-  kvt_test::RecordingEditor editor;
+  Korventon::RecordingEditor editor;
   KVTFrame* frame = nullptr;
   HeadlessPlatformFrame* window = nullptr;
   ProbeView* behind = nullptr;

@@ -3,12 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "groups/kvtf_controls_group.h"
 #include "strip_fixture.h"
 
 using namespace VSTGUI;
-using namespace strip_test;
+using namespace Korventon;
 
 namespace {
 
@@ -223,10 +224,23 @@ TEST_F(Group, CloseEmptiesTheGroupAndLeavesTheViewsToIt) {
   group->doSetDirty(true);
 }
 
-// Without closing, the frame's release of the group takes the strips and options with it.
+// Without closing, the frame's release of the group takes the strips and options with it:
+// of the group and of each of its views only the hold taken here is left.
 TEST_F(Group, ReleasingAnOpenGroupReleasesEverything) {
   openThree(kRows, 2);
+  std::vector<CView*> views;
+  for (int32_t i = 0; i < group->getNbViews(); ++i) views.push_back(group->getView(i));
+  ASSERT_EQ(views.size(), 10u);  // three per strip and the title
+  for (CView* view : views) view->remember();
+  group->remember();
+  frame->removeAll();
+  EXPECT_EQ(group->getNbReference(), 1);
+  group->forget();
   group = nullptr;
+  for (CView* view : views) {
+    EXPECT_EQ(view->getNbReference(), 1);
+    view->forget();
+  }
 }
 
 TEST_F(Group, NoOptionsAddNoStrip) {

@@ -14,7 +14,7 @@
 #include "vstgui/cframe.h"
 #include "vstgui/cparamdisplay.h"
 
-namespace strip_test {
+namespace Korventon {
 
 enum Tag : uint32_t { kDepth = 3, kRate = 7, kMix = 11, kUnknown = 999 };
 
@@ -55,7 +55,7 @@ class StripTest : public ::testing::Test {
   void SetUp() override {
     frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, 300, 300), &editor);
     ASSERT_TRUE(frame->open(nullptr, VSTGUI::kOffscreen));
-    strip = kvt_test::stripPng(40, 40, {VSTGUI::kRedCColor, VSTGUI::kBlueCColor});
+    strip = Korventon::stripPng(40, 40, {VSTGUI::kRedCColor, VSTGUI::kBlueCColor});
     const VSTGUI::CBitmapResource resource{1, strip.data(), strip.size()};
     VSTGUI::setBitmapResources(&resource, 1);
     bitmap = new VSTGUI::CBitmap(VSTGUI::CResourceDescription(1));
@@ -85,12 +85,12 @@ class StripTest : public ::testing::Test {
     o.background = bitmap;
   }
 
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   StripController controller;
   VSTGUI::CFrame* frame = nullptr;
   std::vector<unsigned char> strip;
   VSTGUI::CBitmap* bitmap = nullptr;
 };
 
-}  // namespace strip_test
+}  // namespace Korventon

@@ -13,7 +13,7 @@
 #include "switches/ckvt_vertical_switch.h"
 
 using namespace VSTGUI;
-using namespace strip_test;
+using namespace Korventon;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "knob_fixture.h"
 
 using namespace VSTGUI;
-using namespace knob_test;
+using namespace Korventon;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "vstgui/cframe.h"
 #include "vstgui/headless.h"
 
-namespace knob_test {
+namespace Korventon {
 
 using Calls = std::vector<std::string>;
 using VSTGUI::CPoint;
@@ -73,11 +73,11 @@ class KnobTest : public ::testing::Test {
   }
 
   int stripFrames = kFrames;  // a fixture may ask for another strip before SetUp
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   VSTGUI::CFrame* frame = nullptr;
   VSTGUI::HeadlessPlatformFrame* screen = nullptr;
   VSTGUI::CBitmap* strip = nullptr;
 };
 
-}  // namespace knob_test
+}  // namespace Korventon

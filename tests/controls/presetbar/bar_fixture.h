@@ -12,7 +12,7 @@
 #include "vstgui/cframe.h"
 #include "vstgui/headless.h"
 
-namespace presetbar_test {
+namespace Korventon {
 
 using namespace VSTGUI;
 
@@ -79,8 +79,8 @@ class BarFixture : public ::testing::Test {
   CPoint inside() const { return kBounds.getCenter(); }
   CPoint outside() const { return CPoint(150, 80); }
 
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   CFrame* frame = nullptr;
   HeadlessPlatformFrame* window = nullptr;
 
@@ -88,4 +88,4 @@ class BarFixture : public ::testing::Test {
   std::vector<CBitmap*> bitmaps_;
 };
 
-}  // namespace presetbar_test
+}  // namespace Korventon

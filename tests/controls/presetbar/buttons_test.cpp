@@ -6,7 +6,7 @@
 #include "presetbar/ckv_on_off_button.h"
 #include "presetbar/c_save_load_button.h"
 
-namespace presetbar_test {
+namespace Korventon {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -189,4 +189,4 @@ TEST_F(OnOffButton, FrameFollowsValueAndHover) {
 }
 
 }  // namespace
-}  // namespace presetbar_test
+}  // namespace Korventon

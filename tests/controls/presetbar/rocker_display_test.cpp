@@ -3,7 +3,7 @@
 #include "presetbar/ckv_rocker_switch.h"
 #include "vstgui/runloop.h"
 
-namespace presetbar_test {
+namespace Korventon {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -16,7 +16,7 @@ class TimedFixture : public BarFixture {
     clock.advance(ms);
     RunLoop::process();
   }
-  kvt_test::ManualClock clock;
+  Korventon::ManualClock clock;
 };
 
 class Rocker : public TimedFixture {
@@ -167,4 +167,4 @@ TEST_F(ChannelDisplay, StartsWithTwoEntriesAndNeverFewerThanOne) {
 }
 
 }  // namespace
-}  // namespace presetbar_test
+}  // namespace Korventon

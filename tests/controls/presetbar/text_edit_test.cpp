@@ -5,7 +5,7 @@
 #include "scripted_entry.h"
 #include "vstgui/cfont.h"
 
-namespace presetbar_test {
+namespace Korventon {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -28,7 +28,7 @@ class NameField : public BarFixture {
     entry.answer = {outcome, text};
   }
 
-  kvt_test::ScriptedEntry entry;
+  Korventon::ScriptedEntry entry;
   CKVTTextEdit* field = nullptr;
 };
 
@@ -220,4 +220,4 @@ TEST_F(NameField, SetValueWritesTheCallbacksTextBoundedTo255Bytes) {
 }
 
 }  // namespace
-}  // namespace presetbar_test
+}  // namespace Korventon

@@ -4,9 +4,9 @@
 #include "slider_fixture.h"
 
 using namespace VSTGUI;
-using slider_test::kHorizontalView;
-using slider_test::kVerticalView;
-using slider_test::SliderFrame;
+using Korventon::kHorizontalView;
+using Korventon::kVerticalView;
+using Korventon::SliderFrame;
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_P(SliderDrawing, DrawsTheHandleWhereTheValuePutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SliderDrawing, ::testing::ValuesIn(kDrawCases),
-                         slider_test::CaseName());
+                         Korventon::CaseName());
 
 TEST_F(SliderFrame, OrientedSlidersAddTheirAxisToTheStyle) {
   KVTHorizontalSlider horizontal(kHorizontalView, nullptr, 0, 10, 100, horizontalHandle,
@@ -171,7 +171,7 @@ TEST_F(SliderFrame, CopyKeepsTheTrackAndSettingsButNotTheWheelTuning) {
 }
 
 TEST_F(SliderFrame, SwappingTheHandleMovesTheReference) {
-  CBitmap* other = slider_test::solidBitmap(20, 10, slider_test::kHandle);
+  CBitmap* other = Korventon::solidBitmap(20, 10, Korventon::kHandle);
   {
     KVTSlider slider(kVerticalView, nullptr, 0, CPoint(), 100, verticalHandle, verticalTrack,
                      CPoint(), kSliderVertical);

@@ -13,7 +13,7 @@
 #include "vstgui/cframe.h"
 #include "vstgui/headless.h"
 
-namespace slider_test {
+namespace Korventon {
 
 const VSTGUI::CColor kTrack(0, 0, 160), kHandle(230, 20, 20);
 
@@ -88,8 +88,8 @@ class SliderFrame : public ::testing::Test {
     EXPECT_EQ(wrong, 0);
   }
 
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   VSTGUI::CFrame* frame = nullptr;
   VSTGUI::HeadlessPlatformFrame* window = nullptr;
   VSTGUI::CBitmap* verticalTrack = nullptr;
@@ -98,4 +98,4 @@ class SliderFrame : public ::testing::Test {
   VSTGUI::CBitmap* horizontalHandle = nullptr;
 };
 
-}  // namespace slider_test
+}  // namespace Korventon

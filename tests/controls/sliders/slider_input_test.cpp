@@ -6,7 +6,7 @@
 #include "slider_fixture.h"
 
 using namespace VSTGUI;
-using slider_test::SliderFrame;
+using Korventon::SliderFrame;
 using Calls = std::vector<std::string>;
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(SliderFrame, MinimumAtTheBottomDragsTheOtherWay) {
 }
 
 TEST_F(SliderFrame, HorizontalDragFollowsThePointerAlongX) {
-  auto* slider = place(new KVTHorizontalSlider(slider_test::kHorizontalView, &listener, 2, 10, 100,
+  auto* slider = place(new KVTHorizontalSlider(Korventon::kHorizontalView, &listener, 2, 10, 100,
                                                horizontalHandle, horizontalTrack, CPoint(), 0),
                        0.f);
   // The handle is 10 px wide: value v sits at x = 14 + 90 v.
@@ -53,7 +53,7 @@ TEST_F(SliderFrame, HorizontalDragFollowsThePointerAlongX) {
   EXPECT_FLOAT_EQ(slider->getValue(), .5f);
   window->mouseUp(CPoint(14 + 90 * .5, 50), kLButton);
   repaint();
-  expectHandleAt(slider_test::kHorizontalView, CRect(55, 10, 65, 30));
+  expectHandleAt(Korventon::kHorizontalView, CRect(55, 10, 65, 30));
 }
 
 TEST_F(SliderFrame, WithoutFreeClickOnlyTheHandleTakesTheClickAndDoesNotJump) {
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{
                           "double_click", kLButton | kDoubleClick, .8f, {"begin", "value", "end"}},
                       ResetCase{"already_default", kLButton | kControl, .3f, {"begin", "end"}}),
-    slider_test::CaseName());
+    Korventon::CaseName());
 
 TEST_F(SliderFrame, ResetWithoutListenerIsSafe) {
   KVTSlider* slider = addVertical(kSliderVertical, .8f);
@@ -158,7 +158,7 @@ TEST_F(SliderFrame, OtherButtonsAreNotTaken) {
 
 TEST_F(SliderFrame, TrackWithoutTravelKeepsItsValue) {
   // The track is exactly one handle long.
-  auto* slider = place(new KVTSlider(slider_test::kVerticalView, &listener, 1, CPoint(), 10,
+  auto* slider = place(new KVTSlider(Korventon::kVerticalView, &listener, 1, CPoint(), 10,
                                      verticalHandle, verticalTrack, CPoint(), kSliderVertical),
                        .4f);
   window->mouseDown(CPoint(kX, 24), kLButton);
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"shift_is_finer", .5f, 1.f, kShift, .501f, kOneGesture},
                       WheelCase{"held_at_maximum", 1.f, 1.f, 0, 1.f, {}},
                       WheelCase{"held_at_minimum", 0.f, -1.f, 0, 0.f, {}}),
-    slider_test::CaseName());
+    Korventon::CaseName());
 
 struct KeyCase {
   const char* name;
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                               kSliderHorizontal | kSliderMinAtRight, VKEY_LEFT, 0, .6f},
                       KeyCase{"horizontal_reverse_bit_alone",
                               kSliderHorizontal | kSliderReverseArrows, VKEY_RIGHT, 0, .6f}),
-    slider_test::CaseName());
+    Korventon::CaseName());
 
 TEST_F(SliderFrame, AClickGivesTheKeysAndTheyStayInRange) {
   KVTSlider* slider = addVertical(kSliderVertical, 1.f);

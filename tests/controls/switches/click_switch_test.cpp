@@ -5,7 +5,7 @@
 #include "switch_fixture.h"
 
 using namespace VSTGUI;
-using namespace switch_test;
+using namespace Korventon;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "vstgui/cframe.h"
 #include "vstgui/headless.h"
 
-namespace switch_test {
+namespace Korventon {
 
 using Calls = std::vector<std::string>;
 using Values = std::vector<float>;
@@ -17,7 +17,7 @@ constexpr uint8_t kMarkGreen = 150;
 inline VSTGUI::CBitmap* indexedStrip(int width, int frameHeight, int frames) {
   std::vector<VSTGUI::CColor> colors;
   for (int i = 0; i < frames; ++i) colors.emplace_back(static_cast<uint8_t>(i), kMarkGreen, 0);
-  const std::vector<unsigned char> png = kvt_test::stripPng(width, frameHeight, colors);
+  const std::vector<unsigned char> png = Korventon::stripPng(width, frameHeight, colors);
   const VSTGUI::CBitmapResource resource{1, png.data(), png.size()};
   VSTGUI::setBitmapResources(&resource, 1);
   auto* strip = new VSTGUI::CBitmap(VSTGUI::CResourceDescription(1));
@@ -66,11 +66,11 @@ class SwitchTest : public ::testing::Test {
     listener.values.clear();
   }
 
-  kvt_test::RecordingEditor editor;
-  kvt_test::RecordingListener listener;
+  Korventon::RecordingEditor editor;
+  Korventon::RecordingListener listener;
   VSTGUI::CFrame* frame = nullptr;
   VSTGUI::HeadlessPlatformFrame* screen = nullptr;
   std::vector<VSTGUI::CBitmap*> strips;
 };
 
-}  // namespace switch_test
+}  // namespace Korventon

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 struct ActionCase {
@@ -144,4 +144,4 @@ INSTANTIATE_TEST_SUITE_P(Steps, ChannelArrows,
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

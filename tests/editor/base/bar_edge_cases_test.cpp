@@ -1,7 +1,7 @@
 // The bar worked with the mouse, the wheel and typed text, as a user would.
 #include "editor_fixture.h"
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 using VSTGUI::CButtonState;
@@ -52,7 +52,7 @@ TEST_P(TypedName, RenamesTheCurrentPresetInEveryOpenEditor)
 {
     const RenameCase& c = GetParam();
     TestEditor* second = openEditor();
-    kvt_test::ScriptedEntry entry;
+    Korventon::ScriptedEntry entry;
     entry.answer = {Korventon::TextEntryOutcome::kConfirmed, c.typed};
     Korventon::setTextEntryRunner(&entry);
     window()->mouseDown(centre(BarSlot::NameField), VSTGUI::kLButton);
@@ -233,4 +233,4 @@ TEST_F(OpeningTheBar, EndsALearnOrForgetArmedInAnotherWindow)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 struct Expected {
@@ -156,4 +156,4 @@ TEST_F(BarLayout, ControlGesturesReachTheController)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

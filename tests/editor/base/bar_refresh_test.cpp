@@ -2,7 +2,7 @@
 // the MIDI buttons and the channel on every timer tick.
 #include "editor_fixture.h"
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 struct RefreshCase {
@@ -101,4 +101,4 @@ TEST_F(BarTicks, WithoutTheBarOnlyTheFrameIdles)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

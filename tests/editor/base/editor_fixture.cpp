@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace editor_base_test {
+namespace Korventon {
 
 std::string ccText(const VSTGUI::CParamDisplay* display)
 {
@@ -86,4 +86,4 @@ VSTGUI::CControl* BarFixture::control(BarSlot slot) const
     return nullptr;
 }
 
-}  // namespace editor_base_test
+}  // namespace Korventon

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace editor_base_test {
+namespace Korventon {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -99,9 +99,8 @@ public:
     int depth = 0;
 };
 
-// Tags of the probe views: the Drive knob, a knob without MIDI, a control the controller
-// does not know.
-constexpr int32_t kDriveId = 14;
+// Tags of the probe views besides the Drive knob (kDriveId): a knob without MIDI, a control
+// the controller does not know.
 constexpr int32_t kUnassignedId = 15;
 constexpr int32_t kForeignTag = -5;
 const VSTGUI::CRect kDriveRect(10, 10, 60, 60);
@@ -185,7 +184,7 @@ protected:
     VSTGUI::CControl* control(BarSlot slot) const;
     static VSTGUI::CPoint centre(BarSlot slot) { return barPlace(slot).rect().getCenter(); }
 
-    kvt_test::ManualClock clock;
+    Korventon::ManualClock clock;
     TempFolder preferences;
     TempFolder files;
     IPtr<BarController> controller;
@@ -196,4 +195,4 @@ private:
     std::vector<TestEditor*> open_;
 };
 
-}  // namespace editor_base_test
+}  // namespace Korventon

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 using Operation = std::function<void(KVTPresetSystemEditor3&)>;
@@ -179,4 +179,4 @@ TEST(ForceExtension, EndsInOneDotAndTheExtension)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

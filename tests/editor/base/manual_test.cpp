@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 struct ScriptedOpener : Korventon::IDocumentOpener {
@@ -70,4 +70,4 @@ TEST(OperationManualPath, IsADocumentOfTheMakerAndProduct)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

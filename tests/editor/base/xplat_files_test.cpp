@@ -2,7 +2,7 @@
 #include "editor_fixture.h"
 #include "xplat_files.h"
 
-namespace editor_base_test {
+namespace Korventon {
 namespace {
 
 TEST(XPlatFiles, WriteThenReadAFileInAFolder)
@@ -55,4 +55,4 @@ TEST(XPlatFiles, AnAlertShowsItsTextWithOneOkButton)
 }
 
 }  // namespace
-}  // namespace editor_base_test
+}  // namespace Korventon

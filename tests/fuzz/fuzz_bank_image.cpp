@@ -1,7 +1,0 @@
-#include "fuzz_readers.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    kvt_fuzz::readImage(data, size, Steinberg::Vst::kBankImage);
-    return 0;
-}

@@ -1,0 +1,5 @@
+#include "test_support.h"
+
+namespace Korventon {
+uint64_t ManualClock::now = 0;
+}
