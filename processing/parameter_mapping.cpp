@@ -133,7 +133,7 @@ void TemplateProcessor::applySpeedPair(int baseId)
         left = base * up(other);
         right = base * dn(other);
     }
-    const int lockEnableId = fast ? 263 : 262;
+    const int lockEnableId = fast ? kFastLockEnableParamId : kSlowLockEnableParamId;
     const int32_t lock =
         (std::fabs(left - right) < 1e-6 && roundToInt(paramValues[lockEnableId]) != 0) ? 1 : 0;
     if (fast) {

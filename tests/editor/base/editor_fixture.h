@@ -26,6 +26,7 @@ namespace editor_base_test {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace Korventon;
 using Ops = std::vector<std::string>;
 
 class BarController : public RecordingController
