@@ -95,7 +95,8 @@ const PlainRow kPlainRows[] = {
     {kDriveId, u"Drive", percent100},
     {kVibratoLpfId, u"VibrLPF",
      [](ParamID id, const TChar* title, BuildContext&) -> Parameter* {
-         return new CutoffParameter(kAutomate, id, title, 100.0, 200.0);
+         return new CutoffParameter(kAutomate, id, title, Korventon::kVibratoLpfCurve.min,
+                                    Korventon::kVibratoLpfCurve.base);
      }},
     {kOutWidthId, u"OutWdth", percent200},
     {kOutGainId, u"OutGain", gain},

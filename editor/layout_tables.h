@@ -3,6 +3,7 @@
 // Where every view of the editor window sits and what it is built from. All
 // coordinates are pixels of the 448 x 601 window, from its top-left corner.
 
+#include "b3_settings.h"
 #include "param_tag_table.h"
 
 #include <cstdint>
@@ -74,10 +75,10 @@ constexpr KnobRow kKnobs[] = {
     {kVibratoLpfId, 2206, {201, 306}, 1.0, false, 195, 4},
     {kOutWidthId, 2208, {245, 306}, 0.5, false, 244, -4},
     {kOutGainId, 2207, {291, 306}, 0.5, false, 287, 0},
-    {kHiEqId, 2206, {132, 205}, 0.75, false, 129, 0},
+    {kHiEqId, 2206, {132, 205}, kHiEqB3, false, 129, 0},
     {kQualityId, kQualityStrip, {43, 205}, 0.0, false, 39, 0},
-    {kTremoloId, 2203, {88, 205}, 0.4252859950065613, false, 84, 0},
-    {kChorusMixId, 2207, {178, 205}, 0.36, false, 174, 0},
+    {kTremoloId, 2203, {88, 205}, kTremoloB3, false, 84, 0},
+    {kChorusMixId, 2207, {178, 205}, kChorusMixB3, false, 174, 0},
     {kFastLeftBaseId, 2205, {39, 56}, 0.5, false, 36, 0},
     {kFastRightDeviationId, 2208, {85, 56}, 0.5, false, 81, 0},
     {kFastLeftBaseId, 2205, {39, 56}, 0.5, true, 0, 0},

@@ -1,6 +1,7 @@
 #include "template3_editor.h"
 
 #include "param_tag_table.h"
+#include "params/percent_parameters.h"
 #include "template_controller3.h"
 #include "web_link.h"
 
@@ -56,11 +57,11 @@ bool atFactoryValue(uint32 tag, double value)
     case kQualityId:
         return position(value) == 0;
     case kTremoloId:
-        return std::fabs(value - 0.4252859950065613) < 0.01;
+        return KVT::TremoloModeParameter::atB3(value);
     case kHiEqId:
-        return std::fabs(value - 0.75) < 0.01;
+        return KVT::EQModeParameter::atB3(value);
     case kChorusMixId:
-        return static_cast<int32>(100.0f * static_cast<float>(value) + 0.5f) == 36;
+        return KVT::ChorusMixParameter::atB3(value);
     default:
         return false;
     }

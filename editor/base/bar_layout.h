@@ -33,7 +33,7 @@ const BarPlace& barPlace(BarSlot slot);
 
 // A preset name and its terminating zero.
 constexpr int kNameBufferBytes = kPresetNameBytes + 1;
-constexpr int32_t kLastPreset = 35;
+constexpr int32_t kLastPreset = kNumPresets - 1;
 
 // The name field is centred on this line, one small font size plus this much high.
 constexpr double kNameFieldCentreY = 590;
