@@ -158,8 +158,9 @@ static_assert(kV1LabelTag == kStatorWeightsRightOutParamId + kNumStatorWeights);
 // What the processor answers for an id it does not report.
 constexpr double kNoParamChange = -1.0;
 
-// Every id the processor reports a value for, in ascending order.
-constexpr int kNumOutputParams = 8 + 2 * kNumStatorWeights;
+// Every id the processor reports a value for, in ascending order: the five calibration echoes,
+// lock and phase difference, both channels' stator weights and the tempo.
+constexpr int kNumOutputParams = 5 + 2 + 2 * kNumStatorWeights + 1;
 constexpr std::array<int, kNumOutputParams> kOutputParamIds = [] {
     std::array<int, kNumOutputParams> ids{};
     int n = 0;
