@@ -3,7 +3,7 @@
 #include "threading/relaxed_atomic.h"
 
 #include "midi/midi_dummy_parameter.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "params/value_parameter.h"
 #include "store/preferences_keys.h"
 
@@ -70,7 +70,7 @@ void KVTPresetSystemController3::initialize_param()
     midiLearn.learnParam = kMidiUnassigned;
     midiLearn.forgetting = false;
     midiLearn.learnMessage = kNoLearnMessage;
-    for (int32 cc = 0; cc < static_cast<int32>(kNumMidiCCParams); ++cc)
+    for (int32 cc = 0; cc < kNumMidiCCParams; ++cc)
         parameters.addParameter(new MidiDummyParameter(cc));
     for (ParamID id = 0; id < kNumUserParams; ++id)
         setParamNormalized(id, bank ? bank->currentPreset().value[id] : 0.0f);
@@ -171,8 +171,8 @@ void KVTPresetSystemController3::setPresetNo(long n)
         performEdit(id, value);
     }
     setDirty(true);
-    beginEdit(0);
-    endEdit(0);
+    beginEdit(kBypassId);
+    endEdit(kBypassId);
 }
 
 tresult PLUGIN_API KVTPresetSystemController3::getMidiControllerAssignment(

@@ -2,7 +2,7 @@
 
 #include "hints/parameter_hints.h"
 #include "hints/verbose_names.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "presets/factory_bank.h"
 #include "user_parameters.h"
 

@@ -7,6 +7,11 @@
 #include "editors/open_editor_list.h"
 #include "params/variation_mode_parameter.h"
 
+namespace Korventon {
+// The controller's one unit below the root unit.
+constexpr Steinberg::int32 kControllerUnitId = 1;
+}  // namespace Korventon
+
 namespace Steinberg {
 namespace Vst {
 

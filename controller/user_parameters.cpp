@@ -1,6 +1,6 @@
 #include "user_parameters.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "params/choice_parameters.h"
 #include "params/dummy_parameter.h"
 #include "params/exponential_forms.h"
@@ -42,7 +42,8 @@ Parameter* make(ParamID id, const TChar* title, BuildContext&)
     return new T(kAutomate, id, title);
 }
 
-Parameter* reserved(ParamID id, const TChar*, BuildContext&)
+// The reserved ids: untitled, they act on nothing.
+Parameter* reserved(ParamID id)
 {
     return new DummyParameter(id, 0, nullptr, false);
 }
@@ -63,64 +64,54 @@ Parameter* gain(ParamID id, const TChar* title, BuildContext&)
     return new ExponentialParameter(kAutomate, id, title, f.units, f.a, f.b, f.c, f.inDecibels);
 }
 
-// Every user parameter but Bypass and the variation pairs, in id order.
+// Every user parameter but Bypass, the variation pairs and the reserved ids, in id order.
 const PlainRow kPlainRows[] = {
-    {1, u"Sync", make<OnOffParameter>},
-    {2, u"LnkMode",
+    {kSyncId, u"Sync", make<OnOffParameter>},
+    {kLinkModeId, u"LnkMode",
      [](ParamID id, const TChar* title, BuildContext& context) -> Parameter* {
          // Created at 0.0 without a value: the first preset sets the mode.
          return new VariationModeParameter(kAutomate, id, title, context.variationParams);
      }},
-    {3, nullptr, reserved},
-    {4, u"Quality", make<SmoothParameter>},
-    {5, u"Tremolo", make<TremoloModeParameter>},
-    {6, u"HiEQ", make<EQModeParameter>},
-    {7, u"C-Mix", make<ChorusMixParameter>},
-    {8, u"VCmode",
+    {kQualityId, u"Quality", make<SmoothParameter>},
+    {kTremoloId, u"Tremolo", make<TremoloModeParameter>},
+    {kHiEqId, u"HiEQ", make<EQModeParameter>},
+    {kChorusMixId, u"C-Mix", make<ChorusMixParameter>},
+    {kVibratoModeId, u"VCmode",
      [](ParamID id, const TChar* title, BuildContext&) -> Parameter* {
          return new VibratoParameter(kAutomate, id, title, nullptr);
      }},
-    {9, u"Lever",
+    {kLeverId, u"Lever",
      [](ParamID id, const TChar* title, BuildContext& context) -> Parameter* {
          context.lever = new SpeedParameter(kAutomate, id, title);
          return context.lever;
      }},
-    {10, u"Speed",
+    {kSpeedButtonId, u"Speed",
      [](ParamID id, const TChar* title, BuildContext&) -> Parameter* {
          return new DummyParameter(id, 1, title, false);
      }},
-    {11, u"Stop", make<OnOffParameter>},
-    {12, u"InGain", gain},
-    {13, u"InWidth", percent200},
-    {14, u"Drive", percent100},
-    {15, nullptr, reserved},
-    {16, u"VibrLPF",
+    {kStopId, u"Stop", make<OnOffParameter>},
+    {kInGainId, u"InGain", gain},
+    {kInWidthId, u"InWidth", percent200},
+    {kDriveId, u"Drive", percent100},
+    {kVibratoLpfId, u"VibrLPF",
      [](ParamID id, const TChar* title, BuildContext&) -> Parameter* {
-         return new CutoffParameter(kAutomate, id, title, 100.0, 200.0);
+         return new CutoffParameter(kAutomate, id, title, Korventon::kVibratoLpfCurve.min,
+                                    Korventon::kVibratoLpfCurve.base);
      }},
-    {17, u"OutWdth", percent200},
-    {18, u"OutGain", gain},
-    {19, nullptr, reserved},
-    {22, u"FrndDep", percent100},
-    {23, u"FrndDif", percent100},
-    {24, nullptr, reserved},
-    {25, u"FstSprd", make<SpreadParameter>},
-    {32, u"SrndDep", percent100},
-    {33, u"SrndDif", percent100},
-    {34, nullptr, reserved},
-    {35, u"SlwSprd", make<SpreadParameter>},
-    {36, u"LvrMode",
+    {kOutWidthId, u"OutWdth", percent200},
+    {kOutGainId, u"OutGain", gain},
+    {kFastRandomDepthId, u"FrndDep", percent100},
+    {kFastRandomDifferenceId, u"FrndDif", percent100},
+    {kFastSpreadId, u"FstSprd", make<SpreadParameter>},
+    {kSlowRandomDepthId, u"SrndDep", percent100},
+    {kSlowRandomDifferenceId, u"SrndDif", percent100},
+    {kSlowSpreadId, u"SlwSprd", make<SpreadParameter>},
+    {kLeverModeId, u"LvrMode",
      [](ParamID id, const TChar* title, BuildContext& context) -> Parameter* {
          // Its first value pushes lever mode Swi3 into the Lever.
          return new LeverModeParameter(kAutomate, id, title, context.lever);
      }},
-    {37, u"SpdMode", make<SpeedModeParameter>},
-    {38, nullptr, reserved},
-    {39, nullptr, reserved},
-    {40, nullptr, reserved},
-    {41, nullptr, reserved},
-    {42, nullptr, reserved},
-    {43, nullptr, reserved},
+    {kSpeedModeId, u"SpdMode", make<SpeedModeParameter>},
 };
 
 enum class PairRole { LeftBase, InertiaRightDeviation, SpeedRightDeviation };
@@ -135,16 +126,23 @@ struct VariationRow {
     bool reversedSteps;
 };
 
+// The L/B parameters have no partner.
+constexpr ParamID kNoPartner = 0;
+
 // In the order the Mode switches them.
 const VariationRow kVariationRows[] = {
-    {26, u"AccL/B", PairRole::LeftBase, kTimeForm, kTimeForm, 0, false},
-    {28, u"DecL/B", PairRole::LeftBase, kTimeForm, kTimeForm, 0, false},
-    {30, u"SlowL/B", PairRole::LeftBase, kSpeedForm, kSpeedForm, 0, true},
-    {20, u"FastL/B", PairRole::LeftBase, kSpeedForm, kSpeedForm, 0, true},
-    {27, u"AccR/V", PairRole::InertiaRightDeviation, kRatioForm, kTimeForm, 26, false},
-    {29, u"DecR/V", PairRole::InertiaRightDeviation, kRatioForm, kTimeForm, 28, false},
-    {31, u"SlowR/V", PairRole::SpeedRightDeviation, kRatioForm, kSpeedForm, 30, true},
-    {21, u"FastR/V", PairRole::SpeedRightDeviation, kRatioForm, kSpeedForm, 20, true},
+    {kAccelLeftBaseId, u"AccL/B", PairRole::LeftBase, kTimeForm, kTimeForm, kNoPartner, false},
+    {kDecelLeftBaseId, u"DecL/B", PairRole::LeftBase, kTimeForm, kTimeForm, kNoPartner, false},
+    {kSlowLeftBaseId, u"SlowL/B", PairRole::LeftBase, kSpeedForm, kSpeedForm, kNoPartner, true},
+    {kFastLeftBaseId, u"FastL/B", PairRole::LeftBase, kSpeedForm, kSpeedForm, kNoPartner, true},
+    {kAccelRightDeviationId, u"AccR/V", PairRole::InertiaRightDeviation, kRatioForm, kTimeForm,
+     kAccelLeftBaseId, false},
+    {kDecelRightDeviationId, u"DecR/V", PairRole::InertiaRightDeviation, kRatioForm, kTimeForm,
+     kDecelLeftBaseId, false},
+    {kSlowRightDeviationId, u"SlowR/V", PairRole::SpeedRightDeviation, kRatioForm, kSpeedForm,
+     kSlowLeftBaseId, true},
+    {kFastRightDeviationId, u"FastR/V", PairRole::SpeedRightDeviation, kRatioForm, kSpeedForm,
+     kFastLeftBaseId, true},
 };
 
 ValueParameter* face(const VariationRow& row, const ExponentialForm& form)
@@ -189,6 +187,15 @@ void createVariations(VariationParameterList& list)
     }
 }
 
+bool isVariation(ParamID id)
+{
+    for (const VariationRow& row : kVariationRows) {
+        if (row.id == id)
+            return true;
+    }
+    return false;
+}
+
 const PlainRow* findPlainRow(ParamID id)
 {
     for (const PlainRow& row : kPlainRows) {
@@ -220,12 +227,13 @@ void addUserParameters(Steinberg::Vst::ParameterContainer& parameters,
     for (ParamID id = 1; id < kNumUserParams; ++id) {
         if (const PlainRow* row = findPlainRow(id)) {
             parameters.addParameter(row->make(id, row->title, context));
-            continue;
+        } else if (isVariation(id)) {
+            if (variationParams.empty())
+                createVariations(variationParams);
+            parameters.addParameter(findVariation(variationParams, id));
+        } else {
+            parameters.addParameter(reserved(id));
         }
-        if (variationParams.empty())
-            createVariations(variationParams);
-        if (VariationParameter* variation = findVariation(variationParams, id))
-            parameters.addParameter(variation);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "editors/open_editor.h"
 #include "kvt_preset_system_editor3.h"
+#include "param_tag_table.h"
 #include "threading/relaxed_atomic.h"
 #include "view_update_mailbox.h"
 
@@ -73,10 +74,10 @@ public:
     OBJ_METHODS(KVTTemplate3Editor, KVTPresetSystemEditor3)
 
 protected:
-    static constexpr int kLedCount = 16;
+    static constexpr int kLedCount = Korventon::kNumStatorWeights;  // one per stator
     static constexpr int kKnobCount = 24;
     static constexpr int kTwinCount = 8;
-    static constexpr int kLabelCount = 6;
+    static constexpr int kLabelCount = Korventon::kC3LabelTag - Korventon::kV1LabelTag + 1;
 
     // Not owned, except the two backgrounds and ledUnderlay (one reference
     // each while open); every view pointer is null while closed.
@@ -111,7 +112,7 @@ protected:
     KVTOnOff3Button* hintsButton = nullptr;
     CKVTHitHintLabel* hintLine = nullptr;
     int32 leverModeIndex = 0;
-    int32 hoverTag = 340;
+    int32 hoverTag = Korventon::kNoViewTag;
     int32 hintTimestamp = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "kvt_template3_editor.h"
 
-#include "editor_tags.h"
+#include "param_tag_table.h"
+#include "params/percent_parameters.h"
 #include "template_controller3.h"
 #include "web_link.h"
 
@@ -53,14 +54,14 @@ constexpr float kLabelModes[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 bool atFactoryValue(uint32 tag, double value)
 {
     switch (tag) {
-    case EditorTag::kQuality:
+    case kQualityId:
         return position(value) == 0;
-    case EditorTag::kTremolo:
-        return std::fabs(value - 0.4252859950065613) < 0.01;
-    case EditorTag::kHiEQ:
-        return std::fabs(value - 0.75) < 0.01;
-    case EditorTag::kCMix:
-        return static_cast<int32>(100.0f * static_cast<float>(value) + 0.5f) == 36;
+    case kTremoloId:
+        return KVT::TremoloModeParameter::atB3(value);
+    case kHiEqId:
+        return KVT::EQModeParameter::atB3(value);
+    case kChorusMixId:
+        return KVT::ChorusMixParameter::atB3(value);
     default:
         return false;
     }
@@ -83,7 +84,7 @@ bool KVTTemplate3Editor::onUiThread() const
 
 void KVTTemplate3Editor::setParameter(uint32 tag, double value)
 {
-    if (tag >= EditorTag::kPhase - 1 && tag <= EditorTag::kStatorRightLast) {
+    if (tag >= kPhaseLockOutParamId && tag < kStatorWeightsRightOutParamId + kNumStatorWeights) {
         storeReportedValue(tag, value);
         return;
     }
@@ -97,14 +98,15 @@ void KVTTemplate3Editor::setParameter(uint32 tag, double value)
 
 void KVTTemplate3Editor::storeReportedValue(uint32 tag, double value)
 {
-    if (tag == EditorTag::kPhase) {
+    if (tag == kPhaseDifferenceOutParamId) {
         phaseTarget = static_cast<float>(value);
-    } else if (tag >= EditorTag::kStatorLeftFirst && tag < EditorTag::kStatorRightFirst) {
+    } else if (tag >= kStatorWeightsLeftOutParamId && tag < kStatorWeightsRightOutParamId) {
         if (statorsPresent.load(std::memory_order_relaxed))
-            statorLeft[tag - EditorTag::kStatorLeftFirst] = static_cast<float>(value);
-    } else if (tag >= EditorTag::kStatorRightFirst && tag <= EditorTag::kStatorRightLast) {
+            statorLeft[tag - kStatorWeightsLeftOutParamId] = static_cast<float>(value);
+    } else if (tag >= kStatorWeightsRightOutParamId &&
+               tag < kStatorWeightsRightOutParamId + kNumStatorWeights) {
         if (statorsPresent.load(std::memory_order_relaxed))
-            statorRight[tag - EditorTag::kStatorRightFirst] = static_cast<float>(value);
+            statorRight[tag - kStatorWeightsRightOutParamId] = static_cast<float>(value);
     }
 }
 
@@ -121,38 +123,38 @@ void KVTTemplate3Editor::applyToViews(uint32 tag, double value)
 {
     KVTPresetSystemEditor3::setParameter(tag, value);
     switch (tag) {
-    case EditorTag::kBypass:
+    case kBypassId:
         setOnly(bypassButton, value);
         return;
-    case EditorTag::kSync:
+    case kSyncId:
         setAndDirty(syncButton, value);
         return;
-    case EditorTag::kMode:
+    case kLinkModeId:
         showMode(value);
         return;
-    case EditorTag::kScannerMode:
+    case kVibratoModeId:
         setAndDirty(typeKnob, value);
         selectModeLabel(value);
         return;
-    case EditorTag::kLever:
+    case kLeverId:
         // The Speed button shows the lever's side without a gesture of its own.
         setOnly(speedButton, value);
         applyStopOverride(value);
         setOnly(lever, value);
         return;
-    case EditorTag::kSpeed:
+    case kSpeedButtonId:
         setOnly(speedButton, value);
         return;
-    case EditorTag::kStop:
+    case kStopId:
         setOnly(stopButton, value);
-        applyStopOverride(controllerValue(EditorTag::kLever));
+        applyStopOverride(controllerValue(kLeverId));
         return;
-    case EditorTag::kLeverMode:
+    case kLeverModeId:
         leverModeIndex = position(value);
         setOnly(leverModeSwitch, value);
-        applyStopOverride(controllerValue(EditorTag::kLever));
+        applyStopOverride(controllerValue(kLeverId));
         return;
-    case EditorTag::kSpeedMode:
+    case kSpeedModeId:
         setOnly(speedModeSwitch, value);
         applySpeedMode(value);
         return;
@@ -188,7 +190,7 @@ void KVTTemplate3Editor::showMode(double value)
 
 void KVTTemplate3Editor::highlightFactoryValue(uint32 tag, double value)
 {
-    if (tag < EditorTag::kQuality || tag > EditorTag::kCMix)
+    if (tag < kQualityId || tag > kChorusMixId)
         return;
     const int knob = knobIndexOf(tag);
     CScannerParamDisplay* display = knob < 0 ? nullptr : displays[knob];
@@ -245,20 +247,19 @@ void KVTTemplate3Editor::valueChanged(CControl* control)
     const double value = control->getValue();
     KVTPresetSystemEditor3::valueChanged(control);
     EditController* c = getController();
-    if (c && tag >= 0 && tag < static_cast<int32>(EditorTag::kUserParameterCount)) {
+    if (c && tag >= 0 && tag < kNumUserParams) {
         c->setParamNormalized(static_cast<ParamID>(tag), value);
         c->performEdit(static_cast<ParamID>(tag), value);
     }
     TemplateController3* tc = templateController();
-    if (tag >= static_cast<int32>(EditorTag::kFirstModeLabel) &&
-        tag <= static_cast<int32>(EditorTag::kLastModeLabel)) {
+    if (tag >= kV1LabelTag && tag <= kC3LabelTag) {
         if (tc)
-            tc->setParamAuto(EditorTag::kScannerMode, kLabelModes[tag - EditorTag::kFirstModeLabel]);
-    } else if (tag == static_cast<int32>(EditorTag::kHintsSwitch)) {
+            tc->setParamAuto(kVibratoModeId, kLabelModes[tag - kV1LabelTag]);
+    } else if (tag == kHintsButtonTag) {
         bHintsOn = static_cast<int32>(value + 0.5) != 0;
-    } else if (tag == static_cast<int32>(EditorTag::kHintLine)) {
+    } else if (tag == kHintLineTag) {
         openWebPage(kWebPageAddress);
-    } else if (tag == static_cast<int32>(EditorTag::kSpeed) && tc && !tc->midiLearn.learning &&
+    } else if (tag == kSpeedButtonId && tc && !tc->midiLearn.learning &&
                !tc->midiLearn.forgetting) {
         pressSpeedButton(value);
     }
@@ -267,24 +268,24 @@ void KVTTemplate3Editor::valueChanged(CControl* control)
 void KVTTemplate3Editor::pressSpeedButton(double value)
 {
     TemplateController3* tc = templateController();
-    const int32 speedMode = position(controllerValue(EditorTag::kSpeedMode));
+    const int32 speedMode = position(controllerValue(kSpeedModeId));
     const double pressed = static_cast<int32>(value + 0.5);
     // Within the button's own gesture the Speed parameter moves without one of its own:
     // the host gets one begin and one end for the press.
-    const bool inGesture = isGestureOpen(EditorTag::kSpeed);
+    const bool inGesture = isGestureOpen(kSpeedButtonId);
     auto moveSpeed = [tc, inGesture](double speed) {
         if (!inGesture) {
-            tc->setParamAuto(EditorTag::kSpeed, speed);
+            tc->setParamAuto(kSpeedButtonId, speed);
             return;
         }
-        tc->setParamNormalized(EditorTag::kSpeed, speed);
-        tc->performEdit(EditorTag::kSpeed, speed);
+        tc->setParamNormalized(kSpeedButtonId, speed);
+        tc->performEdit(kSpeedButtonId, speed);
     };
     if (tc && (speedMode == 0 || speedMode == 1 || speedMode == 2)) {
         const double x = speedMode == 1 ? 1.0 - pressed : pressed;
-        tc->setParamAuto(EditorTag::kLever, 1.0 - x);
+        tc->setParamAuto(kLeverId, 1.0 - x);
         moveSpeed(1.0 - x);
-        tc->setParamAuto(EditorTag::kLever, x);
+        tc->setParamAuto(kLeverId, x);
         moveSpeed(x);
     }
     if (lever)

@@ -1,7 +1,7 @@
 #include "kvt_template3_editor.h"
 
 #include "bitmap_loader.h"
-#include "editor_tags.h"
+#include "param_tag_table.h"
 #include "layout_tables.h"
 #include "params/param_proc.h"
 #include "template_controller3.h"
@@ -90,7 +90,7 @@ bool PLUGIN_API KVTTemplate3Editor::open(void* parent, const PlatformType& platf
     if (!backgroundBD)
         backgroundBD = new CBitmap(CResourceDescription(kBackgroundBD));
     currentBackground =
-        position(controllerValue(EditorTag::kMode)) == 2 ? backgroundBD : backgroundNormal;
+        position(controllerValue(kLinkModeId)) == 2 ? backgroundBD : backgroundNormal;
     frame->setBackground(currentBackground);
     frame->open(parent, platformType);
 
@@ -102,13 +102,13 @@ bool PLUGIN_API KVTTemplate3Editor::open(void* parent, const PlatformType& platf
         weight = 0.0f;
     statorsPresent.store(true);
     hintTimestamp = 0;
-    applySpeedMode(controllerValue(EditorTag::kSpeedMode));
+    applySpeedMode(controllerValue(kSpeedModeId));
     openPresetBar(frame);
     pendingViews.clear();
-    for (uint32 id = 0; id < EditorTag::kUserParameterCount; ++id)
+    for (uint32 id = 0; id < kNumUserParams; ++id)
         setParameter(id, controllerValue(id));
-    leverModeIndex = position(controllerValue(EditorTag::kLeverMode));
-    applyStopOverride(controllerValue(EditorTag::kLever));
+    leverModeIndex = position(controllerValue(kLeverModeId));
+    applyStopOverride(controllerValue(kLeverId));
     frame->setDirty(true);
     return true;
 }
@@ -124,7 +124,7 @@ void KVTTemplate3Editor::buildViews()
 
 void KVTTemplate3Editor::buildStatorRing(BitmapLoader& bitmaps)
 {
-    phaseIndicator = new CMovieBitmap(CRect(230, 204, 238, 212), this, EditorTag::kPhase,
+    phaseIndicator = new CMovieBitmap(CRect(230, 204, 238, 212), this, kPhaseDifferenceOutParamId,
                                       bitmaps.get(kPhaseStrip));
     phaseIndicator->setValue(1.0f);
     phaseIndicator->setAlphaValue(0.0f);
@@ -134,7 +134,7 @@ void KVTTemplate3Editor::buildStatorRing(BitmapLoader& bitmaps)
     for (int i = 0; i < kLedCount; ++i) {
         auto* led = new LEDMovieBitmap(
             oneFrame(kLeds[i], kLedSize, kLedSize), this,
-            EditorTag::kStatorLeds, bitmaps.get(kLedStrip));
+            kStatorLedsTag, bitmaps.get(kLedStrip));
         led->underlay = ledUnderlay;
         led->underlayOffset = CPoint(0, 0);
         led->setValue(0.0f);
@@ -152,12 +152,12 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
         return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / kButtonFrames);
     };
     stopButton = new KVTOnOffButton(buttonRect({382, 351}, kStopStrip), this,
-                                    EditorTag::kStop, bitmaps.get(kStopStrip));
+                                    kStopId, bitmaps.get(kStopStrip));
     frame->addView(stopButton);
 
     const CCoord speedFrame = bitmaps.height(kSpeedStrip) / kButtonFrames;
     speedButton = new CClickKickButton(buttonRect({353, 352}, kSpeedStrip), this,
-                                       EditorTag::kSpeed, speedFrame,
+                                       kSpeedButtonId, speedFrame,
                                        bitmaps.get(kSpeedStrip), CPoint(0, 0));
     frame->addView(speedButton);
 
@@ -165,7 +165,7 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
     lever = new KVTVerticalSwitch(
         oneFrame({353, 153}, leverStrip->getWidth(), leverStrip->getHeight() / kLeverFrames),
         this,
-        EditorTag::kLever, leverStrip, 38.f, 152.f, 10.f, 170.f, CPoint(0, 0));
+        kLeverId, leverStrip, 38.f, 152.f, 10.f, 170.f, CPoint(0, 0));
     lever->wheelStep = 0.15f;
     lever->fineWheelFactor = 0.1f;
     frame->addView(lever);
@@ -173,20 +173,20 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
     buildKnobs(bitmaps);
 
     syncButton = new KVTOnOffButton(buttonRect({267, 160}, kSyncStrip), this,
-                                    EditorTag::kSync, bitmaps.get(kSyncStrip));
+                                    kSyncId, bitmaps.get(kSyncStrip));
     frame->addView(syncButton);
 
     const CCoord switchFrame = bitmaps.height(kModeSwitchStrip) / kModeSwitchFrames;
     modeSwitch = new CKVTHorizontalSwitchScan(
         oneFrame({267, 174}, bitmaps.width(kModeSwitchStrip), switchFrame), this,
         // The switch counts its positions by its frame count; the scan frame follows them.
-        EditorTag::kMode, kModeSwitchPositions, switchFrame, kModeSwitchPositions,
+        kLinkModeId, kModeSwitchPositions, switchFrame, kModeSwitchPositions,
         bitmaps.get(kModeSwitchStrip));
     modeSwitch->scanMode = false;
     frame->addView(modeSwitch);
 
     CBitmap* about = bitmaps.get(kAboutImage);
-    aboutBox = new CAbout(CRect(35, 160, 260, 182), this, EditorTag::kAbout, about,
+    aboutBox = new CAbout(CRect(35, 160, 260, 182), this, kAboutBoxTag, about,
                           CRect(0, 0, about->getWidth(), about->getHeight()), CPoint(0, 0),
                           CPoint(281, 183));
     frame->addView(aboutBox);
@@ -205,7 +205,7 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
     int twin = 0;
     twinOf.fill(-1);
     for (const KnobRow& row : kKnobs) {
-        const bool quality = row.tag == static_cast<int32>(EditorTag::kQuality);
+        const bool quality = row.tag == kQualityId;
         const CCoord width = quality ? qualityWidth : knobWidth;
         const CCoord height = quality ? qualityFrame : knobFrame;
         auto* k = new CAnimKnob3(oneFrame(row.corner, width, height), this, row.tag,
@@ -246,7 +246,7 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
     CBitmap* modeStrip = bitmaps.get(kModeKnobStrip);
     const int modeFrame = static_cast<int>(modeStrip->getHeight() / kModeKnobFrames);
     typeKnob = new CContinuousAnimKnob3(oneFrame({260, 208}, modeStrip->getWidth(), modeFrame), this,
-                                        EditorTag::kScannerMode, kModeKnobFrames,
+                                        kVibratoModeId, kModeKnobFrames,
                                         static_cast<int>(modeStrip->getWidth()), modeFrame,
                                         modeStrip, CPoint(0, 0));
     typeKnob->setDefaultValue(1.0f);
@@ -274,26 +274,26 @@ void KVTTemplate3Editor::buildBypassAndHints(BitmapLoader& bitmaps)
         return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / kButtonFrames);
     };
     bypassButton = new KVTOnOffButton(buttonRect({149, 268}, kBypassStrip), this,
-                                      EditorTag::kBypass, bitmaps.get(kBypassStrip));
+                                      kBypassId, bitmaps.get(kBypassStrip));
     bypassButton->setValue(0.0f);
     frame->addView(bypassButton);
 
-    leverModeSwitch = new CKVTClickSwitch(CRect(309, 563, 365, 578), this, EditorTag::kLeverMode,
+    leverModeSwitch = new CKVTClickSwitch(CRect(309, 563, 365, 578), this, kLeverModeId,
                                           bitmaps.get(kLeverModeStrip),
                                           kClickSwitchPositions);
     frame->addView(leverModeSwitch);
-    speedModeSwitch = new CKVTClickSwitch(CRect(365, 563, 447, 578), this, EditorTag::kSpeedMode,
+    speedModeSwitch = new CKVTClickSwitch(CRect(365, 563, 447, 578), this, kSpeedModeId,
                                           bitmaps.get(kSpeedModeStrip),
                                           kClickSwitchPositions);
     frame->addView(speedModeSwitch);
 
-    hintsButton = new KVTOnOff3Button(CRect(422, 543, 437, 559), this, EditorTag::kHintsSwitch,
+    hintsButton = new KVTOnOff3Button(CRect(422, 543, 437, 559), this, kHintsButtonTag,
                                       bitmaps.get(kHintsStrip));
     hintsButton->setValue(bHintsOn ? 1.0f : 0.0f);
     hintsButton->setDirty(true);
     frame->addView(hintsButton);
 
-    hintLine = new CKVTHitHintLabel(CRect(3, 543, 451, 557), this, EditorTag::kHintLine, 170, 288,
+    hintLine = new CKVTHitHintLabel(CRect(3, 543, 451, 557), this, kHintLineTag, 170, 288,
                                     "", nullptr, 0);
     hintLine->setMouseableArea(CRect(3, 543, 413, 557));
     hintLine->setHoriAlign(kCenterText);
@@ -301,7 +301,7 @@ void KVTTemplate3Editor::buildBypassAndHints(BitmapLoader& bitmaps)
     hintLine->setNormalFontColor(CColor(255, 255, 255, 180));
     hintLine->setDefaultFontColor(CColor(130, 180, 255, 180));
     hintLine->setTransparency(true);
-    hintLine->setTag(EditorTag::kHintLine);
+    hintLine->setTag(kHintLineTag);
     frame->addView(hintLine);
 }
 

@@ -1,6 +1,6 @@
 #include "kvt_template3_editor.h"
 
-#include "editor_tags.h"
+#include "param_tag_table.h"
 #include "midi/midi_cc_map.h"
 #include "template_controller3.h"
 
@@ -174,10 +174,10 @@ void KVTTemplate3Editor::writeHoverHint(uint32 now, int32 buttons, CView* view)
 {
     if (buttons == 0) {
         auto* control = dynamic_cast<CControl*>(view);
-        hoverTag = control ? control->getTag() : view ? -1 : static_cast<int32>(EditorTag::kNoView);
+        hoverTag = control ? control->getTag() : view ? -1 : kNoViewTag;
     }
-    if (static_cast<uint32>(hoverTag) <= EditorTag::kLastHintTag && bHintsOn) {
-        if (hoverTag == static_cast<int32>(EditorTag::kHintLine)) {
+    if (static_cast<uint32>(hoverTag) <= kLastHintedTag && bHintsOn) {
+        if (hoverTag == kHintLineTag) {
             showHint(kWebAddressText, kHintColour, false);
             return;
         }

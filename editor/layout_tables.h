@@ -3,6 +3,9 @@
 // Where every view of the editor window sits and what it is built from. All
 // coordinates are pixels of the 448 x 601 window, from its top-left corner.
 
+#include "b3_settings.h"
+#include "param_tag_table.h"
+
 #include <cstdint>
 
 namespace Korventon {
@@ -42,7 +45,7 @@ constexpr int kModeSwitchPositions = 3;
 constexpr int kClickSwitchPositions = 3;
 constexpr int kLabelSize = 16;
 constexpr int kLedSize = 8;
-constexpr int kLedCount = 16;
+constexpr int kLedCount = kNumStatorWeights;  // one per stator
 constexpr int kDisplayHeight = 11;
 constexpr int kDisplayGap = 4;
 constexpr int kDisplayExtraWidth = 8;
@@ -65,38 +68,38 @@ struct KnobRow {
 };
 
 constexpr KnobRow kKnobs[] = {
-    {12, 2207, {43, 306}, 0.5, false, 39, 0},
-    {13, 2208, {88, 306}, 0.5, false, 84, 0},
-    {14, 2202, {133, 306}, 0.5, false, 129, 0},
-    {16, 2206, {201, 306}, 1.0, false, 195, 4},
-    {17, 2208, {245, 306}, 0.5, false, 244, -4},
-    {18, 2207, {291, 306}, 0.5, false, 287, 0},
-    {6, 2206, {132, 205}, 0.75, false, 129, 0},
-    {4, kQualityStrip, {43, 205}, 0.0, false, 39, 0},
-    {5, 2203, {88, 205}, 0.4252859950065613, false, 84, 0},
-    {7, 2207, {178, 205}, 0.36, false, 174, 0},
-    {20, 2205, {39, 56}, 0.5, false, 36, 0},
-    {21, 2208, {85, 56}, 0.5, false, 81, 0},
-    {20, 2205, {39, 56}, 0.5, true, 0, 0},
-    {21, 2202, {85, 56}, 0.5, true, 0, 0},
-    {26, 2205, {147, 56}, 0.5, false, 144, 0},
-    {27, 2208, {193, 56}, 0.5, false, 189, 0},
-    {26, 2205, {147, 56}, 0.5, true, 0, 0},
-    {27, 2202, {193, 56}, 0.5, true, 0, 0},
-    {22, 2205, {256, 56}, 0.0, false, 253, 0},
-    {23, 2208, {302, 56}, 0.0, false, 298, 0},
-    {25, 2002, {364, 56}, 0.5, false, 360, 0},
-    {30, 2205, {39, 448}, 0.0693, false, 36, 0},
-    {31, 2208, {85, 448}, 0.5, false, 81, 0},
-    {30, 2205, {39, 448}, 0.0693, true, 0, 0},
-    {31, 2202, {85, 448}, 0.0693, true, 0, 0},
-    {28, 2205, {147, 448}, 0.5, false, 144, 0},
-    {29, 2208, {193, 448}, 0.5, false, 189, 0},
-    {28, 2205, {147, 448}, 0.5, true, 0, 0},
-    {29, 2202, {193, 448}, 0.5, true, 0, 0},
-    {32, 2205, {256, 448}, 0.0, false, 253, 0},
-    {33, 2208, {302, 448}, 0.0, false, 298, 0},
-    {35, 2002, {364, 448}, 0.5, false, 360, 0},
+    {kInGainId, 2207, {43, 306}, 0.5, false, 39, 0},
+    {kInWidthId, 2208, {88, 306}, 0.5, false, 84, 0},
+    {kDriveId, 2202, {133, 306}, 0.5, false, 129, 0},
+    {kVibratoLpfId, 2206, {201, 306}, 1.0, false, 195, 4},
+    {kOutWidthId, 2208, {245, 306}, 0.5, false, 244, -4},
+    {kOutGainId, 2207, {291, 306}, 0.5, false, 287, 0},
+    {kHiEqId, 2206, {132, 205}, kHiEqB3, false, 129, 0},
+    {kQualityId, kQualityStrip, {43, 205}, 0.0, false, 39, 0},
+    {kTremoloId, 2203, {88, 205}, kTremoloB3, false, 84, 0},
+    {kChorusMixId, 2207, {178, 205}, kChorusMixB3, false, 174, 0},
+    {kFastLeftBaseId, 2205, {39, 56}, 0.5, false, 36, 0},
+    {kFastRightDeviationId, 2208, {85, 56}, 0.5, false, 81, 0},
+    {kFastLeftBaseId, 2205, {39, 56}, 0.5, true, 0, 0},
+    {kFastRightDeviationId, 2202, {85, 56}, 0.5, true, 0, 0},
+    {kAccelLeftBaseId, 2205, {147, 56}, 0.5, false, 144, 0},
+    {kAccelRightDeviationId, 2208, {193, 56}, 0.5, false, 189, 0},
+    {kAccelLeftBaseId, 2205, {147, 56}, 0.5, true, 0, 0},
+    {kAccelRightDeviationId, 2202, {193, 56}, 0.5, true, 0, 0},
+    {kFastRandomDepthId, 2205, {256, 56}, 0.0, false, 253, 0},
+    {kFastRandomDifferenceId, 2208, {302, 56}, 0.0, false, 298, 0},
+    {kFastSpreadId, 2002, {364, 56}, 0.5, false, 360, 0},
+    {kSlowLeftBaseId, 2205, {39, 448}, 0.0693, false, 36, 0},
+    {kSlowRightDeviationId, 2208, {85, 448}, 0.5, false, 81, 0},
+    {kSlowLeftBaseId, 2205, {39, 448}, 0.0693, true, 0, 0},
+    {kSlowRightDeviationId, 2202, {85, 448}, 0.0693, true, 0, 0},
+    {kDecelLeftBaseId, 2205, {147, 448}, 0.5, false, 144, 0},
+    {kDecelRightDeviationId, 2208, {193, 448}, 0.5, false, 189, 0},
+    {kDecelLeftBaseId, 2205, {147, 448}, 0.5, true, 0, 0},
+    {kDecelRightDeviationId, 2202, {193, 448}, 0.5, true, 0, 0},
+    {kSlowRandomDepthId, 2205, {256, 448}, 0.0, false, 253, 0},
+    {kSlowRandomDifferenceId, 2208, {302, 448}, 0.0, false, 298, 0},
+    {kSlowSpreadId, 2002, {364, 448}, 0.5, false, 360, 0},
 };
 
 constexpr float kKnobWheelStep = 0.05f;
@@ -113,7 +116,7 @@ constexpr Corner kLeds[kLedCount] = {
     {253, 232}, {255, 220}, {262, 211}, {271, 204},
 };
 
-// The mode labels, by tag from 303 on.
+// The mode labels, in tag order.
 struct LabelRow {
     int32_t tag;
     int bitmap;
@@ -121,8 +124,9 @@ struct LabelRow {
 };
 
 constexpr LabelRow kLabels[] = {
-    {303, 2100, {301, 267}}, {304, 2103, {256, 267}}, {305, 2101, {235, 227}},
-    {306, 2104, {256, 189}}, {307, 2102, {301, 189}}, {308, 2105, {323, 227}},
+    {kV1LabelTag, 2100, {301, 267}}, {kC1LabelTag, 2103, {256, 267}},
+    {kV2LabelTag, 2101, {235, 227}}, {kC2LabelTag, 2104, {256, 189}},
+    {kV3LabelTag, 2102, {301, 189}}, {kC3LabelTag, 2105, {323, 227}},
 };
 
 }  // namespace Korventon

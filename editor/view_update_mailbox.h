@@ -1,5 +1,7 @@
 #pragma once
 
+#include "param_tag_table.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -8,11 +10,11 @@ namespace Korventon {
 // Hands view updates from threads that must not touch the views (the audio
 // thread, the host's automation thread) to the UI thread. Posting is two
 // lock-free stores and never waits; the UI thread takes the latest value of
-// every posted tag at its next tick. Tags at or above kTagCount are ignored.
+// every posted tag at its next tick. Tags above the bar's are ignored.
 class ViewUpdateMailbox
 {
 public:
-    static constexpr uint32_t kTagCount = 338;
+    static constexpr uint32_t kTagCount = kManualTag + 1;
 
     void post(uint32_t tag, double value)
     {

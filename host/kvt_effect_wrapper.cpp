@@ -289,8 +289,8 @@ tresult PLUGIN_API KVTEffectWrapper::setParamNormalized(ParamID id, ParamValue v
 void KVTEffectWrapper::setPresetNo(long index)
 {
     TemplateController3::setPresetNo(index);
-    notifyHost(audioMasterBeginEdit, 0);
-    notifyHost(audioMasterEndEdit, 0);
+    notifyHost(audioMasterBeginEdit, kBypassId);
+    notifyHost(audioMasterEndEdit, kBypassId);
 }
 
 // ---- programs and state ----
@@ -299,7 +299,7 @@ void KVTEffectWrapper::setProgramName(char* name)
 {
     if (name) setPresetName(name);
     // Every open editor refreshes its preset field.
-    TemplateController3::setParamNormalized(kFirstPresetBarTag + 2, 0.0);
+    TemplateController3::setParamNormalized(kLoadBankTag, 0.0);
 }
 
 void KVTEffectWrapper::getProgramName(char* name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor_ids.h"
+#include "param_tag_table.h"
 
 #include <atomic>
 #include <cstdint>

@@ -18,6 +18,16 @@ double noteStepRate(int k)
     return (k >= 0 && k < kNoteStepCount) ? NoteStepTable[k].rate : -1.0;
 }
 
+double noteStepSpeed(int k, double bpm)
+{
+    return noteStepRate(kLastNoteStep - k) * (bpm / 240.0);
+}
+
+double noteStepTime(int k, double bpm)
+{
+    return 1.0 / ((bpm / 240.0) * noteStepRate(k));
+}
+
 const char* noteStepName(int k)
 {
     return (k >= 0 && k < kNoteStepCount) ? NoteStepTable[k].name : "bad";

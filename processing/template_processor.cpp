@@ -1,11 +1,14 @@
 #include "template_processor.h"
 
+#include "b3_settings.h"
 #include "flush.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -20,28 +23,38 @@ struct DefaultValue {
     float value;
 };
 
-// Normalized start values; every other slot starts at 0.
-const DefaultValue kDefaults[] = {
-    {5, 0.4252859950065613f}, {6, 0.75f}, {7, 0.36f}, {8, 1.0f}, {9, 1.0f}, {16, 1.0f},
-    {12, 0.5f}, {13, 0.5f}, {14, 0.5f}, {17, 0.5f}, {18, 0.5f}, {20, 0.5f}, {21, 0.5f},
-    {25, 0.5f}, {26, 0.5f}, {27, 0.5f}, {28, 0.5f}, {29, 0.5f}, {35, 0.5f},
-    {30, 0.0963980033993721f}, {31, 0.0963980033993721f},
-    {217, 0.847f}, {218, 0.8465f}, {219, 0.847196f},
-    {220, 0.5f}, {221, 0.5f}, {222, 0.5f}, {226, 0.5f},
-    {223, 0.079969f}, {224, 0.114916f}, {225, 0.135684f},
-    {227, 0.842857f}, {228, 0.848571f}, {229, 0.842143f},
-    {230, 0.5f}, {231, 0.5f}, {232, 0.5f}, {236, 0.5f},
-    {233, 0.095714f}, {234, 0.114132f}, {235, 0.135714f},
-    {237, 0.389286f}, {238, 0.5f}, {239, 0.5f},
-    {242, 0.403541f}, {243, 0.360714f}, {244, 0.435f}, {245, 0.214286f},
-    {246, 0.642261f}, {247, 0.285714f}, {248, 0.8f},
-    {249, 0.561306f}, {250, 0.217857f}, {251, 0.50001f},
-    {252, 0.609286f}, {253, 0.139286f}, {254, 0.877823f},
-    {255, 0.569892f}, {256, 0.536239f},
-    {257, 0.2465820014476776f}, {258, 0.2465820014476776f},
-    {260, 0.605265f}, {261, 0.605265f},
-    {262, 1.0f}, {263, 1.0f}, {265, 1.0f}, {264, 0.5f},
+// Normalized start values of the user parameters; every other one starts at 0.
+const DefaultValue kUserDefaults[] = {
+    {kTremoloId, float(kTremoloB3)}, {kHiEqId, float(kHiEqB3)}, {kChorusMixId, float(kChorusMixB3)},
+    {kVibratoModeId, 1.0f}, {kLeverId, 1.0f}, {kVibratoLpfId, 1.0f},
+    {kInGainId, 0.5f}, {kInWidthId, 0.5f}, {kDriveId, 0.5f},
+    {kOutWidthId, 0.5f}, {kOutGainId, 0.5f},
+    {kFastLeftBaseId, 0.5f}, {kFastRightDeviationId, 0.5f}, {kFastSpreadId, 0.5f},
+    {kAccelLeftBaseId, 0.5f}, {kAccelRightDeviationId, 0.5f},
+    {kDecelLeftBaseId, 0.5f}, {kDecelRightDeviationId, 0.5f}, {kSlowSpreadId, 0.5f},
+    {kSlowLeftBaseId, 0.0963980033993721f}, {kSlowRightDeviationId, 0.0963980033993721f},
 };
+
+// The calibration values in id order from kFirstCalibrationParamId on, the ones that act on
+// nothing included.
+constexpr float kCalibrationDefaults[] = {
+    // a spare; the vibrato cells' section cutoffs, three spares, their mixes
+    0.0f, 0.847f, 0.8465f, 0.847196f, 0.5f, 0.5f, 0.5f, 0.079969f, 0.114916f, 0.135684f,
+    // a spare; the chorus cells' section cutoffs, three spares, their mixes
+    0.5f, 0.842857f, 0.848571f, 0.842143f, 0.5f, 0.5f, 0.5f, 0.095714f, 0.114132f, 0.135714f,
+    // a spare; tremolo amount and shape; three spares
+    0.5f, 0.389286f, 0.5f, 0.5f, 0.0f, 0.0f,
+    // the output low-passes: vibrato frequency and Q, chorus frequency and Q
+    0.403541f, 0.360714f, 0.435f, 0.214286f,
+    // vibrato shelf frequency, Q, gain; chorus shelf frequency, Q, gain; dry shelf likewise
+    0.642261f, 0.285714f, 0.8f, 0.561306f, 0.217857f, 0.50001f, 0.609286f, 0.139286f, 0.877823f,
+    // vibrato wet and chorus levels, vibrato and chorus drives
+    0.569892f, 0.536239f, 0.2465820014476776f, 0.2465820014476776f,
+    // three spares; the lock enables at SLOW and FAST, the lock time, the rest brake
+    0.0f, 0.605265f, 0.605265f, 1.0f, 1.0f, 0.5f, 1.0f,
+};
+static_assert(std::size(kCalibrationDefaults) ==
+              kLastCalibrationParamId - kFirstCalibrationParamId + 1);
 
 vibrato_state* newChannelState(double* cellInputs, double* cellAllpassOutputs)
 {
@@ -97,7 +110,9 @@ private:
 
 TemplateProcessor::TemplateProcessor()
 {
-    for (const DefaultValue& d : kDefaults) paramValues[d.id] = d.value;
+    for (const DefaultValue& d : kUserDefaults) paramValues[d.id] = d.value;
+    std::copy(std::begin(kCalibrationDefaults), std::end(kCalibrationDefaults),
+              paramValues + kFirstCalibrationParamId);
 
     phaseMeterFilter = new biquad_state{};
     double* inputs = newCellHistories();
@@ -305,35 +320,6 @@ void TemplateProcessor::setSyncKVT(const Steinberg::Vst::ProcessContext* context
         setParameterKVT(kAccelLeftBaseId, paramValues[kAccelLeftBaseId]);
         setParameterKVT(kDecelLeftBaseId, paramValues[kDecelLeftBaseId]);
     }
-}
-
-double TemplateProcessor::getOutParamChangeKVT(long id) const
-{
-    const double h = hiEqValue;
-    switch (id) {
-    case kTremoloEchoParamId:
-        return tremoloValue;
-    case kVibratoHiEqEchoParamId:
-        return h < 0.5 ? h : 1.4 - 2.025 * std::exp(-1.6218604324326575 * h);
-    case kDryShelfEchoParamId:
-        return h < 0.5 ? h : 1.05839 - 5.33993 * std::exp(-4.51582 * h);
-    case kVibratoDriveEchoParamId:
-    case kChorusDriveEchoParamId:
-        return 0.11970220820189274 * (std::exp(2.2358109832055773 * paramValues[kDriveId]) - 1.0);
-    case kPhaseLockOutParamId:
-        return lockStrengthOut;
-    case kPhaseDifferenceOutParamId:
-        return 1.0 - phaseDifferenceSmoothed;
-    case kTempoOutParamId:
-        return tempo;
-    default:
-        break;
-    }
-    if (id >= kStatorWeightsLeftOutParamId && id < kStatorWeightsLeftOutParamId + kStatorCount)
-        return stateLeft->statorWeights.weight[id - kStatorWeightsLeftOutParamId];
-    if (id >= kStatorWeightsRightOutParamId && id < kStatorWeightsRightOutParamId + kStatorCount)
-        return stateRight->statorWeights.weight[id - kStatorWeightsRightOutParamId];
-    return kNoParamChange;
 }
 
 }  // namespace Korventon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "processor_ids.h"
+#include "param_tag_table.h"
 #include "vibrato_records.h"
 
 #include <cstdint>
@@ -91,19 +91,6 @@ private:
     // Both channels set up and given their speeds, the phase meter designed.
     void setUpChannels();
     void designPhaseMeter();
-
-    void applyLever(float v);
-    void applySpeedPair(int baseId);
-    void applyTimePair(int baseId);
-    void applyCalibration(long id, float v);
-    void deriveInputGain();
-    void setTremoloAmount(float v);
-    void setVibratoHiEqGain(double e1);
-    void setDryShelfGain(double e2);
-    void setDrives(double d, bool vibrato, bool chorus);
-    void restartIf(bool passes);
-    double noteSpeed(float v) const;
-    double noteTime(float v) const;
 };
 
 }  // namespace Korventon

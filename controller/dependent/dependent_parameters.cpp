@@ -3,7 +3,7 @@
 
 #include "dependent/tempo_sync_conversions.h"
 #include "midi/speed_button.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "params/note_step_grid.h"
 
 #include <cmath>

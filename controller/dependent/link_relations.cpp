@@ -8,7 +8,6 @@ namespace Korventon {
 
 namespace {
 
-constexpr double kMaxPhysical = 10.0;  // 10 Hz, 10 s
 constexpr double kZero = 1e-12;
 constexpr double kMinRatio = 0.001;
 constexpr double kMaxRatio = 1000.0;
@@ -76,7 +75,8 @@ bool LinkRelations::partnerOf(ParamID id, double value, bool synced, ParamID& pa
             return true;
         }
         double moved = physical(pair.isSpeed, value) * relation;
-        partnerValue = moved > kMaxPhysical ? 1.0 : limited(normalized(pair.isSpeed, moved));
+        const double top = pair.isSpeed ? KVT::kMaxSpeed : KVT::kMaxTime;
+        partnerValue = moved > top ? 1.0 : limited(normalized(pair.isSpeed, moved));
         return true;
     }
     return false;

@@ -3,7 +3,7 @@
 // In Link mode the two values of each speed and inertia pair keep the
 // relation they had when Link was entered: a change of one moves the other.
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "threading/relaxed_atomic.h"
 
 namespace Korventon {

@@ -5,54 +5,35 @@
 
 namespace Korventon {
 
-namespace {
-
-constexpr double kMaxSpeed = 10.0;
-constexpr double kMinTime = 0.1;
-constexpr double kMaxTime = 10.0;
-
-// Synced speeds count the steps backwards, so that both grow with the step.
-double stepSpeed(int step, double bpm)
-{
-    return KVT::wholeNotesPerSecond(bpm) * noteStepRate(KVT::kLastNoteStep - step);
-}
-
-double stepTime(int step, double bpm)
-{
-    return 1.0 / (KVT::wholeNotesPerSecond(bpm) * noteStepRate(step));
-}
-
-}  // namespace
-
 double freeSpeedToStep(double value, double bpm)
 {
     double hz = KVT::kSpeedForm.plain(value);
-    return KVT::noteStepValue(KVT::nearestNoteStep([bpm](int i) { return stepSpeed(i, bpm); }, hz));
+    return KVT::noteStepValue(KVT::nearestNoteStep([bpm](int i) { return noteStepSpeed(i, bpm); }, hz));
 }
 
 double freeTimeToStep(double value, double bpm)
 {
     double seconds = KVT::kTimeForm.plain(value);
     return KVT::noteStepValue(
-        KVT::nearestNoteStep([bpm](int i) { return stepTime(i, bpm); }, seconds));
+        KVT::nearestNoteStep([bpm](int i) { return noteStepTime(i, bpm); }, seconds));
 }
 
 double stepToFreeSpeed(double value, double bpm)
 {
-    double hz = stepSpeed(KVT::noteStepIndex(value), bpm);
+    double hz = noteStepSpeed(KVT::noteStepIndex(value), bpm);
     if (hz <= 0.0)
         return 0.0;
-    if (hz >= kMaxSpeed)
+    if (hz >= KVT::kMaxSpeed)
         return 1.0;
     return KVT::speedToNormalized(hz);
 }
 
 double stepToFreeTime(double value, double bpm)
 {
-    double seconds = stepTime(KVT::noteStepIndex(value), bpm);
-    if (seconds <= kMinTime)
+    double seconds = noteStepTime(KVT::noteStepIndex(value), bpm);
+    if (seconds <= KVT::kMinTime)
         return 0.0;
-    if (seconds >= kMaxTime)
+    if (seconds >= KVT::kMaxTime)
         return 1.0;
     return KVT::timeToNormalized(seconds);
 }

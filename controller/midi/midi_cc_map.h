@@ -3,7 +3,7 @@
 // Which MIDI controller number drives which user parameter, and the channel
 // the plug-in listens on.
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "threading/relaxed_atomic.h"
 
 #include "pluginterfaces/base/ftypes.h"
@@ -14,7 +14,7 @@ using Steinberg::int64;
 
 // No controller (for a parameter) or no parameter (for a controller).
 constexpr int64 kMidiUnassigned = 999;
-constexpr int kNumMidiControllers = 128;
+constexpr int kNumMidiControllers = kNumMidiCCParams;
 // Controllers above this are the channel-mode messages, never a parameter.
 constexpr int kLastMidiCCReceived = 119;
 // The assignment value of a parameter without a controller, 999.5 / 129.

@@ -1,6 +1,6 @@
 #include "midi_dummy_parameter.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "params/parameter_text.h"
 
 namespace Steinberg {

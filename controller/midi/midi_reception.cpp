@@ -2,7 +2,7 @@
 #include "template_controller3.h"
 
 #include "midi/speed_button.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "params/parameter_text.h"
 
 #include <cmath>

@@ -8,16 +8,9 @@
 
 namespace KVT {
 
-namespace {
-
-constexpr double kMinTime = 0.1;
-constexpr double kMaxTime = 10.0;
-
-}  // namespace
-
 double InertiaVariationParameter::stepTime(int step) const
 {
-    return 1.0 / (wholeNotesPerSecond(tempo) * Korventon::noteStepRate(step));
+    return Korventon::noteStepTime(step, tempo);
 }
 
 double InertiaVariationParameter::timeOf(double normalized) const

@@ -8,7 +8,7 @@
 
 namespace KVT {
 
-constexpr int kLastNoteStep = Korventon::kNoteStepCount - 1;
+using Korventon::kLastNoteStep;
 
 // The step a normalized value stands for, int(31 v + 0.5) in single precision;
 // -1 for a value that is not normalized.
@@ -30,12 +30,6 @@ inline double noteStepValue(int step)
 inline bool isUsableTempo(double bpm)
 {
     return std::isfinite(bpm) && bpm > 0.0;
-}
-
-// Cycles per second of one cycle per whole note at bpm (4 beats of 60 s).
-inline double wholeNotesPerSecond(double bpm)
-{
-    return bpm / 240.0;
 }
 
 // The step whose value candidate(i) is nearest to target, for candidates that

@@ -21,7 +21,18 @@ bool near(double value, double mark)
     return std::fabs(value - mark) < 0.01;
 }
 
+// 0 .. 100, rounded in single precision.
+int percentOf(double value)
+{
+    return static_cast<int>(static_cast<float>(value) * 100.0f + 0.5f);
+}
+
 }  // namespace
+
+bool TremoloModeParameter::atB3(double value)
+{
+    return near(value, Korventon::kTremoloB3);
+}
 
 TremoloModeParameter::TremoloModeParameter(int32 flags, ParamID id, const TChar* title)
 {
@@ -33,12 +44,17 @@ void TremoloModeParameter::toString(ParamValue value, String128 text) const
 {
     if (!isNormalized(value))
         writeDisplayText(text, "");
-    else if (near(value, kB3Value))
+    else if (atB3(value))
         writeDisplayText(text, "B3");
     else if (near(value, 0.5))
         writeDisplayText(text, "STEADY");
     else
         printDisplayText(text, "%d%%", signedPercent(value));
+}
+
+bool EQModeParameter::atB3(double value)
+{
+    return near(value, Korventon::kHiEqB3);
 }
 
 EQModeParameter::EQModeParameter(int32 flags, ParamID id, const TChar* title)
@@ -57,10 +73,15 @@ void EQModeParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "MAX");
     else if (near(value, 0.5))
         writeDisplayText(text, "FLAT");
-    else if (near(value, 0.75))
+    else if (atB3(value))
         writeDisplayText(text, "B3");
     else
         printDisplayText(text, "%d%%", signedPercent(value));
+}
+
+bool ChorusMixParameter::atB3(double value)
+{
+    return percentOf(value) == Korventon::kChorusMixB3Percent;
 }
 
 ChorusMixParameter::ChorusMixParameter(int32 flags, ParamID id, const TChar* title)
@@ -75,11 +96,10 @@ void ChorusMixParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "");
         return;
     }
-    int percent = static_cast<int>(static_cast<float>(value) * 100.0f + 0.5f);
-    if (percent == 36)
+    if (atB3(value))
         writeDisplayText(text, "B3");
     else
-        printDisplayText(text, "%d %%", percent);
+        printDisplayText(text, "%d %%", percentOf(value));
 }
 
 }  // namespace KVT

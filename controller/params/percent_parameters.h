@@ -6,6 +6,7 @@
 
 #include "public.sdk/source/vst/vstparameters.h"
 
+#include "b3_settings.h"
 #include "parameter_text.h"
 
 namespace KVT {
@@ -15,7 +16,8 @@ namespace KVT {
 class TremoloModeParameter : public ValueParameter
 {
 public:
-    static constexpr double kB3Value = 0.4252859950065613;
+    // Whether a value shows as "B3" (the editor marks it too).
+    static bool atB3(double value);
 
     TremoloModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
@@ -26,6 +28,8 @@ public:
 class EQModeParameter : public ValueParameter
 {
 public:
+    static bool atB3(double value);
+
     EQModeParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
     OBJ_METHODS(EQModeParameter, ValueParameter)
@@ -35,6 +39,8 @@ public:
 class ChorusMixParameter : public ValueParameter
 {
 public:
+    static bool atB3(double value);
+
     ChorusMixParameter(Steinberg::int32 flags, ParamID id, const TChar* title);
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
     OBJ_METHODS(ChorusMixParameter, ValueParameter)

@@ -10,7 +10,6 @@ namespace KVT {
 
 namespace {
 
-constexpr double kMaxSpeed = 10.0;
 // Speeds below this count as a stopped scanner, which has no ratio.
 constexpr double kStoppedSpeed = 0.00001;
 
@@ -18,7 +17,7 @@ constexpr double kStoppedSpeed = 0.00001;
 
 double SpeedVariationParameter::stepSpeed(int step) const
 {
-    return wholeNotesPerSecond(tempo) * Korventon::noteStepRate(kLastNoteStep - step);
+    return Korventon::noteStepSpeed(step, tempo);
 }
 
 double SpeedVariationParameter::speedOf(double normalized) const

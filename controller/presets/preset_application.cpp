@@ -1,7 +1,7 @@
 // Making a preset of the bank the current one and applying its values.
 #include "template_controller3.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 
 namespace Steinberg {
 namespace Vst {

@@ -2,10 +2,11 @@
 
 // The bank of presets the controller keeps.
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "threading/relaxed_atomic.h"
 
 #include "pluginterfaces/base/ftypes.h"
+#include "pluginterfaces/vst/vsttypes.h"
 
 namespace Steinberg {
 namespace Vst {

@@ -1,7 +1,7 @@
 // The host state: the whole bank and the MIDI map as one KVTChunk.
 #include "kvt_preset_system_controller3.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 
 #include <algorithm>
 

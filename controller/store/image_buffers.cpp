@@ -2,7 +2,7 @@
 // applying a decoded image.
 #include "kvt_preset_system_controller3.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 
 #include <algorithm>
 
@@ -12,9 +12,6 @@ namespace Vst {
 using namespace Korventon;
 
 namespace {
-
-// The preset bar's load-bank tag: tells the editors that the bank changed.
-constexpr ParamID kBankChangedNotification = 317;
 
 struct BankRows {
     presetrecord rows[kNumPresets];
@@ -113,7 +110,8 @@ void KVTPresetSystemController3::applyBankRows(const presetrecord (&rows)[kNumPr
 {
     std::copy(std::begin(rows), std::end(rows), bank->presets);
     setPresetNo(isPresetIndex(current) ? current : 0);
-    setParamNormalized(kBankChangedNotification, 0.0);
+    // Every open editor refreshes its bar as after a bank load.
+    setParamNormalized(kLoadBankTag, 0.0);
 }
 
 }  // namespace Vst

@@ -2,7 +2,7 @@
 // user's preferences, and the start-up that loads them.
 #include "kvt_preset_system_controller3.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "store/preferences_keys.h"
 
 namespace Steinberg {

@@ -1,7 +1,7 @@
 // The VST 3 state: the KVTChunk through the host's stream.
 #include "template_controller3.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 
 #include "pluginterfaces/base/ibstream.h"
 

@@ -3,6 +3,8 @@
 namespace Steinberg {
 namespace Vst {
 
+using namespace Korventon;
+
 const BarPlace kBarPlaces[] = {
     {BarSlot::NameField, kNameFieldTag, 0, 145, 583, 261, 597},
     {BarSlot::PresetMenu, kPresetMenuTag, 0, 262, 583, 274, 597},
@@ -21,8 +23,8 @@ const BarPlace kBarPlaces[] = {
     {BarSlot::SaveMidi, kSaveMidiTag, 19999, 3, 564, 15, 578},
     {BarSlot::DefaultMidi, kDefaultMidiTag, 994, 18, 563, 54, 578},
     {BarSlot::LoadMidi, kLoadMidiTag, 19998, 56, 564, 68, 578},
-    {BarSlot::ChannelDisplay, kChannelTag, 4000, 74, 564, 109, 578},
-    {BarSlot::ChannelArrows, kChannelTag, 19997, 109, 564, 140, 578},
+    {BarSlot::ChannelDisplay, kMidiChannelParamId, 4000, 74, 564, 109, 578},
+    {BarSlot::ChannelArrows, kMidiChannelParamId, 19997, 109, 564, 140, 578},
     {BarSlot::CCDisplay, kCCDisplayTag, 4000, 145, 563, 261, 577},
     {BarSlot::Learn, kLearnTag, 998, 262, 563, 284, 578},
     {BarSlot::Forget, kForgetTag, 999, 284, 563, 306, 578},

@@ -1,6 +1,7 @@
 #pragma once
 // Where the preset and MIDI bar's controls sit in the editor window, and their art.
 
+#include "param_tag_table.h"
 #include "presets/preset_bank.h"
 #include "vstgui/geometry.h"
 
@@ -30,35 +31,9 @@ extern const BarPlace kBarPlaces[];
 extern const int kNumBarPlaces;
 const BarPlace& barPlace(BarSlot slot);
 
-// The bar's tags.
-enum BarTag : int32_t {
-    kNameFieldTag = 315,
-    kPresetArrowsTag = 316,
-    kLoadBankTag = 317,
-    kSaveBankTag = 318,
-    kLoadPresetTag = 319,
-    kSavePresetTag = 320,
-    kCCDisplayTag = 321,
-    kLearnTag = 322,
-    kLoadMidiTag = 323,
-    kSaveMidiTag = 324,
-    kDefaultMidiTag = 325,
-    kForgetTag = 326,
-    kChannelTag = 327,
-    kMidiResetTag = 329,
-    kPresetMenuTag = 330,
-    kDefaultBankTag = 331,
-    kDefaultPresetTag = 332,
-    kStoreATag = 333,
-    kStoreBTag = 334,
-    kRecallATag = 335,
-    kRecallBTag = 336,
-    kManualTag = 337,
-};
-
 // A preset name and its terminating zero.
 constexpr int kNameBufferBytes = kPresetNameBytes + 1;
-constexpr int32_t kLastPreset = 35;
+constexpr int32_t kLastPreset = kNumPresets - 1;
 
 // The name field is centred on this line, one small font size plus this much high.
 constexpr double kNameFieldCentreY = 590;

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the bar's MIDI displays: controller numbers and receive channels.
 
+#include "midi/midi_cc_map.h"
+
 namespace Steinberg {
 namespace Vst {
 
@@ -20,7 +22,7 @@ bool convertChannelProc(float value, char text[256], void* userData);
 
 // The display values that show entry index of the tables.
 inline float ccDisplayValue(int index) { return (static_cast<float>(index) + 0.5f) / 131.f; }
-inline double channelValue(int index) { return (index + 0.5) / 18.0; }
+inline double channelValue(int index) { return Korventon::channelToNormalized(index); }
 
 }  // namespace Vst
 }  // namespace Steinberg

@@ -13,6 +13,8 @@
 namespace Steinberg {
 namespace Vst {
 
+using namespace Korventon;
+
 namespace {
 
 // Double-click values of the default buttons: 1.0 stores, 0.5 (with control) removes.
@@ -158,15 +160,15 @@ void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
         else
             c->endCancel();
         return;
-    case kChannelTag: {
+    case kMidiChannelParamId: {
         const float arrows = bar.channelArrows ? bar.channelArrows->getValue() : 0.f;
         double channel = bar.channelDisplay ? bar.channelDisplay->getValue() : value;
         if (arrows != 0.f) {
-            int32 ch = channelOf(c->getParamNormalized(kChannelTag));
+            int32 ch = channelOf(c->getParamNormalized(kMidiChannelParamId));
             ch = std::min(kNumChannelNames - 1, arrows > 0.f ? ch + 1 : ch - 1);
             channel = channelValue(std::max(ch, 0));
         }
-        c->setParamNormalized(kChannelTag, channel);
+        c->setParamNormalized(kMidiChannelParamId, channel);
         if (bar.channelDisplay) {
             bar.channelDisplay->setValue(static_cast<float>(channel));
             bar.channelDisplay->invalid();

@@ -11,6 +11,8 @@
 namespace Steinberg {
 namespace Vst {
 
+using namespace Korventon;
+
 namespace {
 
 using VSTGUI::CBitmap;
@@ -146,11 +148,11 @@ void KVTPresetSystemEditor3::openPresetBar(VSTGUI::CViewContainer* container)
         const CRect area = barPlace(BarSlot::ChannelDisplay).rect();
         bar.channelDisplay = place(container, new CKVParamDisplay(area, art.get(), 0));
         bar.channelDisplay->setListener(listener);
-        bar.channelDisplay->setTag(kChannelTag);
+        bar.channelDisplay->setTag(kMidiChannelParamId);
         bar.channelDisplay->setBackOffset(CPoint(area.left, area.top));
         bar.channelDisplay->setValueToStringProc(convertChannelProc);
         styleText(bar.channelDisplay, VSTGUI::gNormalFontSmaller, textColor);
-        bar.channelDisplay->setValue(static_cast<float>(c->getParamNormalized(kChannelTag)));
+        bar.channelDisplay->setValue(static_cast<float>(c->getParamNormalized(kMidiChannelParamId)));
         bar.channelDisplay->setWheelSteps(kNumChannelNames);
     }
 

@@ -11,11 +11,12 @@
 namespace Steinberg {
 namespace Vst {
 
+using namespace Korventon;
+
 namespace {
 
 constexpr int32 kFirstMidiCC = 0;
-constexpr int32 kLastMidiCC = 127;
-constexpr int32 kNumParameters = 44;
+constexpr int32 kLastMidiCC = kNumMidiControllers - 1;
 
 }  // namespace
 
@@ -93,10 +94,10 @@ void KVTPresetSystemEditor3::refreshCCDisplay(const VSTGUI::CPoint& where)
     if (view) {
         // Only controls carry a tag; any other view has no MIDI to show.
         const auto* control = dynamic_cast<const VSTGUI::CControl*>(view);
-        const int id = control ? c->getControlTagTranslate(control->getTag()) : kNumParameters;
+        const int id = control ? c->getControlTagTranslate(control->getTag()) : kNumUserParams;
         if (id < 0) {
             show(inactiveColor, kCCNotAvailable);
-        } else if (id < kNumParameters) {
+        } else if (id < kNumUserParams) {
             const int64 cc = c->getMidiCC(id);
             show(textColor, cc >= kFirstMidiCC && cc <= kLastMidiCC ? static_cast<int32>(cc) : kCCNotAssigned);
         } else {
@@ -119,7 +120,7 @@ void KVTPresetSystemEditor3::refreshMidiButtons()
     if (bar.forget)
         bar.forget->setValue(c->midiLearn.forgetting ? 1.f : 0.f);
     if (bar.channelDisplay)
-        bar.channelDisplay->setValue(static_cast<float>(c->getParamNormalized(kChannelTag)));
+        bar.channelDisplay->setValue(static_cast<float>(c->getParamNormalized(kMidiChannelParamId)));
 }
 
 VSTGUI::CMessageResult KVTPresetSystemEditor3::notify(VSTGUI::CBaseObject*, VSTGUI::IdStringPtr message)

@@ -1,6 +1,6 @@
 #include "parameter_change_passes.h"
 
-#include "param_tags.h"
+#include "param_tag_table.h"
 
 namespace Steinberg {
 namespace Vst {

@@ -1,7 +1,7 @@
 // What the audio thread calls on the controller allocates nothing and takes
 // no lock: reported values, the tempo and MIDI control changes, with an
 // editor open.
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "template_controller3.h"
 
 #include "base/source/fobject.h"

@@ -1,5 +1,5 @@
 // The controller builds its parameter set and id space in a fixed order.
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "params/lever_parameters.h"
 #include "params/variation_mode_parameter.h"
 #include "template_controller3.h"

@@ -3,7 +3,7 @@
 // the Mode faces, the Speed button) run on all of them at once, and none may
 // leave a value outside its range or a preset the host cannot read back.
 #include "kvt_effect_wrapper.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 
 #include <gtest/gtest.h>
 

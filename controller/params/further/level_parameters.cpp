@@ -1,5 +1,7 @@
 #include "level_parameters.h"
 
+#include "parameter_curves.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,13 @@ namespace {
 double decibelsToFactor(double decibels)
 {
     return std::pow(10.0, decibels / 20.0);
+}
+
+// A curve in single precision, as these parameters show it.
+float plainFloat(const Korventon::ExponentialCurve& curve, float v)
+{
+    return std::exp(static_cast<float>(curve.b) * v) * static_cast<float>(curve.a) +
+           static_cast<float>(curve.c);
 }
 
 // Every text input ends in a value the parameter can hold.
@@ -85,7 +94,7 @@ void WetParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "");
         return;
     }
-    float factor = std::exp(2.18457f * static_cast<float>(value)) * 0.126794f - 0.126794f;
+    float factor = plainFloat(Korventon::kCellMixCurve, static_cast<float>(value));
     printDisplayText(text, "%.2f", static_cast<double>(20.0f * std::log10(factor)));
 }
 
@@ -114,7 +123,7 @@ void MainGainParameter::toString(ParamValue value, String128 text) const
     }
     float v = static_cast<float>(value);
     if (v > 0.0f) {
-        float factor = std::exp(2.18457f * v) * 0.504777f - 0.504777f;
+        float factor = plainFloat(Korventon::kGainCurve, v);
         printDisplayText(text, "%.2f", static_cast<double>(20.0f * std::log10(factor)));
     } else {
         writeDisplayText(text, "-oo");

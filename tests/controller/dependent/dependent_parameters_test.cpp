@@ -2,7 +2,7 @@
 // the values shared by all presets, the tempo, and the fan-out to editors.
 #include "dependent/tempo_sync_conversions.h"
 #include "params/exponential_forms.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "recording_controller.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The audio thread tells the open editors every change while the UI thread
 // removes and destroys them: no walk may reach an editor after its removal.
 #include "editors/open_editor_list.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "template_controller3.h"
 
 #include "public.sdk/source/vst/vsteditcontroller.h"

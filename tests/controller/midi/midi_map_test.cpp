@@ -1,7 +1,7 @@
 // The MIDI controller map, its id encodings, learn and forget, and the MIDI
 // controller parameters a VST 3 host routes control changes through.
 #include "midi/midi_cc_map.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "recording_controller.h"
 #include "text_helpers.h"
 

@@ -1,7 +1,7 @@
 // Incoming control changes: learn, the Speed button, the mapped parameter,
 // and learn and forget acting on the parameter that was moved.
 #include "midi/speed_button.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "recording_controller.h"
 
 #include <gtest/gtest.h>

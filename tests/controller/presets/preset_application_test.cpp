@@ -1,6 +1,6 @@
 // Applying a preset of the bank, the factory bank it starts with, and the
 // controller's lifecycle around its editors.
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "presets/factory_bank.h"
 #include "store_fixture.h"
 

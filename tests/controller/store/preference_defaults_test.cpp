@@ -1,7 +1,7 @@
 // Default images, the A/B memories and the remembered paths in the user's
 // preferences, and the start-up that loads them.
 #include "images/image_format.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "store/preferences_keys.h"
 #include "store_fixture.h"
 #include "controller/images/big_endian_image.h"

@@ -1,6 +1,6 @@
 // Bank, preset and MIDI-settings files and the remembered folder and names.
 #include "images/image_format.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "store/remembered_paths.h"
 #include "store_fixture.h"
 #include "controller/images/big_endian_image.h"

@@ -2,7 +2,7 @@
 // bank, a preset and the MIDI settings, and preset names.
 #include "images/image_format.h"
 #include "images/image_writer.h"
-#include "param_tags.h"
+#include "param_tag_table.h"
 #include "store_fixture.h"
 
 #include "public.sdk/source/common/memorystream.h"

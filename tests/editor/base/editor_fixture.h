@@ -26,6 +26,7 @@ namespace Korventon {
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
+using namespace Korventon;
 using Ops = std::vector<std::string>;
 
 class BarController : public RecordingController
