@@ -88,6 +88,10 @@ KVT_INLINE void line_stator_weights(vibrato_state* s, int i, double f)
 // and the wet/dry mix.
 KVT_INLINE double line_output(vibrato_state* s, double scanned, double x)
 {
+    if (s->handoverOffset != 0.0) {
+        scanned += s->handoverOffset;
+        s->handoverOffset = flush(s->handoverOffset * s->handoverDecay);
+    }
     const double y = biquad_step(s->outputLpCoefs, s->outputLpHistory, scanned);
     s->outputOnePole = flush(s->outputOnePole + (y - s->outputOnePole) * s->outputOnePoleCoef);
     s->effectiveIncrement = s->rndFactor * s->increment;

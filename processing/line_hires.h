@@ -79,6 +79,16 @@ KVT_INLINE double hires_position(const vibrato_state* s, const HiResFactors& h, 
            s->modeWeight[2] * (h.f[q.slot[2]] * tp[q.tap[2]]);
 }
 
+// The value between the two stator positions around u, linearly blended.
+template <typename Taps>
+KVT_INLINE double hires_scanned(const vibrato_state* s, const Taps& tp, double u)
+{
+    double frac;
+    const int i = line_index(u, kHiResPositions, &frac);
+    const HiResFactors h = hires_factors(s);
+    return hires_position(s, h, tp, i) * (1.0 - frac) + hires_position(s, h, tp, i + 1) * frac;
+}
+
 // How a 48-position line takes its input and weights the two positions
 // around the scanner: the High Resolution line keeps the history ring
 // current and blends linearly.

@@ -12,6 +12,11 @@ LineModel lineModelForConfiguration(int configuration);
 // pass, with the same result as two calls of the model; nullptr if it has none.
 PairedLineModel pairedLineModelFor(LineModel model);
 
+// Brings the state that only `to` runs (the cells, or the SMOOTH stages) to
+// where it would be had `to` been running instead of `from`, from the input
+// in the history ring. Call after the channel's tables are designed.
+void line_model_handover(vibrato_state* state, LineModel from, LineModel to);
+
 // High Resolution: the B3 line's cells scanned over 48 positions.
 void vibrato_process_mono_smooth(vibrato_state* state, const double* in, double* out);
 // SMOOTH: a modulated delay read from the history ring instead of the cells.

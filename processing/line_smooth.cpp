@@ -1,4 +1,3 @@
-#include "fasttanh.h"
 #include "line_common.h"
 #include "line_models.h"
 #include "line_smooth.h"
@@ -24,25 +23,11 @@ KVT_INLINE void smooth_lines(vibrato_state* const* s, const double* in, double* 
         line_inertia_and_spread(st);
 
         u[ch] = line_position(st);
-        const double t = smooth_triangle(u[ch]);
-        const double depth = smooth_depth(st->modeWeight, t);
-        const double r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
-
-        // Position-dependent saturation.
-        const double w0 = st->modeWeight[0], w1 = st->modeWeight[1], w2 = st->modeWeight[2];
-        const double G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
-        a[ch] = FASTTANH(st->drive * G * r) * st->invDrive / G;
-
-        // The stages' coefficient and gain between the two sections around
-        // the depth.
-        const int j = truncToInt(depth);
-        int lo = j, hi = j + 1;
-        if (j < 0) lo = hi = 0;
-        if (j >= kSmoothSections - 1) lo = hi = kSmoothSections - 1;
-        const double phi = depth - j;
-        c[ch] = st->smoothCoef[lo] * (1.0 - phi) + st->smoothCoef[hi] * phi;
-        const double k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
-        smooth_stage_constants(c[ch], k, &alpha[ch], &beta[ch]);
+        const SmoothScan scan = smooth_scan(st, written, u[ch]);
+        a[ch] = scan.a;
+        c[ch] = scan.c;
+        alpha[ch] = scan.alpha;
+        beta[ch] = scan.beta;
     }
     // Five shelving one-pole stages, both channels' stage n side by side.
     for (int n = 1; n <= kSmoothStageCount; ++n)

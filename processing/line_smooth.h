@@ -4,6 +4,7 @@
 // from the history ring, and the 16-point amplitude curve and output that its
 // all-pass variant shares.
 
+#include "fasttanh.h"
 #include "flush.h"
 #include "hot_path.h"
 #include "line_common.h"
@@ -73,6 +74,36 @@ KVT_INLINE double smooth_stage(double* stage, double a, double c, double alpha, 
     return out;
 }
 
+// What the five stages of the SMOOTH line start from at scanner position u:
+// the history ring read `depth` behind the value written at `written`, through
+// the position's saturation, and the stages' coefficient and constants
+// between the two sections around that depth.
+struct SmoothScan {
+    double a, c, alpha, beta;
+};
+
+KVT_INLINE SmoothScan smooth_scan(const vibrato_state* st, int written, double u)
+{
+    const double t = smooth_triangle(u);
+    const double depth = smooth_depth(st->modeWeight, t);
+    const double r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
+
+    const double w0 = st->modeWeight[0], w1 = st->modeWeight[1], w2 = st->modeWeight[2];
+    const double G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
+    SmoothScan scan;
+    scan.a = FASTTANH(st->drive * G * r) * st->invDrive / G;
+
+    const int j = truncToInt(depth);
+    int lo = j, hi = j + 1;
+    if (j < 0) lo = hi = 0;
+    if (j >= kSmoothSections - 1) lo = hi = kSmoothSections - 1;
+    const double phi = depth - j;
+    scan.c = st->smoothCoef[lo] * (1.0 - phi) + st->smoothCoef[hi] * phi;
+    const double k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
+    smooth_stage_constants(scan.c, k, &scan.alpha, &scan.beta);
+    return scan;
+}
+
 // The amplitude (tremolo) curve of the current depth blend: full level in the
 // middle of the sweep, the tremolo factors towards its ends.
 KVT_INLINE void smooth_amplitude_table(const vibrato_state* s, double A[kSmoothAmplitudePoints])
@@ -105,6 +136,16 @@ KVT_INLINE double smooth_amplitude(const double A[kSmoothAmplitudePoints], int j
                   (2.0 * e2 - e3 - e) * smooth_amplitude_point(A, j, 1) +
                   (4.0 * e2 - 3.0 * e3 + e) * smooth_amplitude_point(A, j, -1) +
                   (e3 - e2) * smooth_amplitude_point(A, j, -2));
+}
+
+// The amplitude curve of the current depth blend at scanner position u.
+KVT_INLINE double smooth_amplitude_at(const vibrato_state* s, double u)
+{
+    double A[kSmoothAmplitudePoints];
+    smooth_amplitude_table(s, A);
+    double frac;
+    const int j = line_index(u, kSmoothAmplitudePoints, &frac);
+    return smooth_amplitude(A, j, frac);
 }
 
 // Amplitude, display weights and output of a line whose scanned signal is a,

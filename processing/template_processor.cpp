@@ -75,6 +75,9 @@ void prepareSettings(vibrato_settings& s)
     s.fastSpread = 0.0f;
 }
 
+// How long Bypass takes to fade the scanner out or in.
+constexpr double kBypassFadeSeconds = 0.03;
+
 inline double smoothTowards(double value, double target, double c)
 {
     return flush(value + (target - value) * c);
@@ -164,19 +167,14 @@ bool TemplateProcessor::startAtRate(double sampleRate)
     if (!(sampleRate >= 1.0) || !std::isfinite(sampleRate)) return false;
 
     hostSampleRate = sampleRate;
-    if (sampleRate < 44100.0)
-        internalSampleRate = 88200.0;
-    else if (sampleRate <= 48000.0)
-        internalSampleRate = 2.0 * sampleRate;
-    else if (sampleRate <= 96000.0)
-        internalSampleRate = sampleRate;
-    else if (sampleRate <= 192000.0)
-        internalSampleRate = sampleRate / 2.0;
-    else if (sampleRate <= 384000.0)
-        internalSampleRate = sampleRate / 4.0;
-    else
-        internalSampleRate = 96000.0;
+    // The rate the line really runs at, also below 44.1 and above 384 kHz,
+    // so that speeds, corners and delays are the same at every host rate.
+    internalSampleRate = vibrato_line_rate(sampleRate);
     smoothingCoeff = 1.0 - std::exp(-1.0 / (0.02 * sampleRate));
+    // A start is a restart: no fade.
+    engineShare = bypassed ? 0.0 : 1.0;
+    engineFadingOut = bypassed;
+    engineShareStep = 1.0 / (kBypassFadeSeconds * sampleRate);
 
     biquad_init(phaseMeterFilter);
     vibrato_init(stateLeft);
@@ -225,7 +223,7 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
 
     // Bypassed, or not started yet: the input passes unchanged.
     const bool started = stateLeft->stereoFunction != nullptr && internalSampleRate > 0.0;
-    if (bypassed || !started) {
+    if (!started || !engineRunsThisBlock()) {
         for (int i = 0; i < frames; ++i) {
             const Sample a = in0[i], b = in1[i];
             out0[i] = a;
@@ -235,10 +233,12 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     }
 
     DenormalGuard guard;
-    updateChannels();
+    // Settings wait while the scanner fades out, as they wait while it rests.
+    if (!engineFadingOut) updateChannels();
 
     const double c = smoothingCoeff;
     const StereoFunction stereo = stateLeft->stereoFunction;
+    const double shareTarget = engineFadingOut ? 0.0 : 1.0;
     for (int i = 0; i < frames; ++i) {
         inGain = smoothTowards(inGain, inGainTarget, c);
         inWidth = smoothTowards(inWidth, inWidthTarget, c);
@@ -247,6 +247,7 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
 
         double a = double(in0[i]);
         double b = double(in1[i]);
+        const double dryA = a, dryB = b;
         // A non-finite sample would poison every recursion of the line for good.
         if (!std::isfinite(a)) a = 0.0;
         if (!std::isfinite(b)) b = 0.0;
@@ -270,13 +271,37 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
         r *= outGain;
         mid = (l + r) * 0.5;
         side = (l - r) * outWidth;
+        double y0, y1;
         if (out1) {
-            out0[i] = Sample(mid + side);
-            out1[i] = Sample(mid - side);
+            y0 = mid + side;
+            y1 = mid - side;
         } else {
-            out0[i] = Sample(0.5 * (mid + side) + 0.5 * (mid - side));
+            y0 = 0.5 * (mid + side) + 0.5 * (mid - side);
+            y1 = 0.0;
         }
+        if (engineShare != shareTarget) {
+            engineShare = shareTarget > engineShare ? std::min(1.0, engineShare + engineShareStep)
+                                                    : std::max(0.0, engineShare - engineShareStep);
+        }
+        if (engineShare < 1.0) {
+            y0 = engineShare > 0.0 ? dryA + (y0 - dryA) * engineShare : dryA;
+            y1 = engineShare > 0.0 ? dryB + (y1 - dryB) * engineShare : dryB;
+        }
+        out0[i] = Sample(y0);
+        if (out1) out1[i] = Sample(y1);
     }
+}
+
+bool TemplateProcessor::engineRunsThisBlock()
+{
+    if (bypassed) {
+        engineFadingOut = 1;
+        return engineShare > 0.0;
+    }
+    // Arrived at rest with Bypass off: restart (the pending reset clears the
+    // lines, which hold what they held when they stopped) and fade in.
+    if (engineShare <= 0.0) engineFadingOut = 0;
+    return true;
 }
 
 void TemplateProcessor::processReplacingKVT(float** inputs, float** outputs, int frames)

@@ -168,7 +168,16 @@ struct vibrato_state {
     uint8_t useFixedSeed;
     uint32_t fixedSeed;
     cell_chain_constants cellChain;
+    // After a change of line model: the difference between the old model's
+    // last scanned value and the new one's, added to the new model's values
+    // and fading away, so that the output carries on from where it stood.
+    double handoverOffset;
+    double handoverDecay;
 };
+
+// The rate at which the line runs for a host rate: what every design and
+// speed of the line is worked out at.
+double vibrato_line_rate(double hostRate);
 
 void vibrato_init(vibrato_state* state);
 void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int reset, double rate,
