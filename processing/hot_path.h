@@ -15,3 +15,13 @@
 // Helpers of the per-sample functions must be inlined into each build of
 // them; the compiler would otherwise call the baseline version.
 #define KVT_INLINE __attribute__((always_inline)) inline
+
+namespace Korventon {
+
+// Whether the build of the per-sample functions that this machine runs fuses
+// a multiplication and an addition into one rounding (the build for
+// processors with FMA does; the baseline and the sanitized builds do not).
+// The last bits of the engine's output depend on it.
+bool engine_fuses_multiply_adds();
+
+}  // namespace Korventon
