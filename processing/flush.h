@@ -10,7 +10,9 @@ namespace Korventon {
 // Pushes magnitudes below about 1e-28 to zero so that recursions never run
 // on denormal numbers. The two additions must happen in this order and must
 // not be folded by the compiler, hence no -ffast-math for the engine.
-KVT_INLINE double flush(double v)
+// Also for GCC vector types, lane by lane.
+template <typename T>
+KVT_INLINE T flush(T v)
 {
     v += 1e-12;
     v -= 1e-12;

@@ -2,7 +2,8 @@
 
 // The engine's per-sample functions are built twice, for the x86-64 baseline
 // and for processors with AVX2 and FMA, and the loader picks the one the
-// machine can run. The two may differ in the last bits of a result.
+// machine can run. Both round every operation alike (no fused multiply-adds),
+// so their results are the same.
 // Sanitizer runtimes start after the loader resolves the clones, so the
 // sanitized builds keep one version.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
@@ -19,9 +20,8 @@
 namespace Korventon {
 
 // Whether the build of the per-sample functions that this machine runs fuses
-// a multiplication and an addition into one rounding (the build for
-// processors with FMA does; the baseline and the sanitized builds do not).
-// The last bits of the engine's output depend on it.
+// a multiplication and an addition into one rounding. The engine is built so
+// that none does, whatever the processor: its output would depend on it.
 bool engine_fuses_multiply_adds();
 
 }  // namespace Korventon

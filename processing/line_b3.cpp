@@ -2,6 +2,7 @@
 #include "line_cells.h"
 #include "line_common.h"
 #include "line_models.h"
+#include "scanner_block.h"
 
 namespace Korventon {
 
@@ -34,22 +35,39 @@ KVT_HOT_PATH void vibrato_process_mono(vibrato_state* s, const double* in, doubl
     *out = b3_scan_and_output(s, P, x);
 }
 
+namespace {
+
 // The same arithmetic as two calls of vibrato_process_mono.
+struct B3Pair {
+    static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
+    {
+        line_crossfade(L);
+        line_crossfade(R);
+        const double xL = flush(in[0]), xR = flush(in[1]);
+        PairTaps taps;
+        taps.t[0] = v2d{line_input(L, xL), line_input(R, xR)};
+        run_cells_pair<TapUse::CellOutputs>(L, R, taps);
+        v2d w[3], f[6], P[9];
+        for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
+        for (int k = 0; k < 6; ++k) f[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
+        b3_plates(w, f, taps.t, P);
+        out[0] = b3_scan_and_output(L, PairPlates{P, 0}, xL);
+        out[1] = b3_scan_and_output(R, PairPlates{P, 1}, xR);
+    }
+};
+
+}  // namespace
+
 KVT_HOT_PATH void vibrato_process_pair_b3(vibrato_state* L, vibrato_state* R, const double* in,
                                           double* out)
 {
-    line_crossfade(L);
-    line_crossfade(R);
-    const double xL = flush(in[0]), xR = flush(in[1]);
-    PairTaps taps;
-    taps.t[0] = v2d{line_input(L, xL), line_input(R, xR)};
-    run_cells_pair<TapUse::CellOutputs>(L, R, taps);
-    v2d w[3], f[6], P[9];
-    for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
-    for (int k = 0; k < 6; ++k) f[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
-    b3_plates(w, f, taps.t, P);
-    out[0] = b3_scan_and_output(L, PairPlates{P, 0}, xL);
-    out[1] = b3_scan_and_output(R, PairPlates{P, 1}, xR);
+    B3Pair::run(L, R, in, out);
+}
+
+KVT_HOT_PATH void vibrato_block_b3(vibrato_state* L, vibrato_state* R, double* l, double* r,
+                                   double* distance, int frames)
+{
+    scanner_block<B3Pair>(L, R, l, r, distance, frames);
 }
 
 }  // namespace Korventon

@@ -11,6 +11,9 @@ LineModel lineModelForConfiguration(int configuration);
 // The form of a line model that runs the left and the right channel in one
 // pass, with the same result as two calls of the model; nullptr if it has none.
 PairedLineModel pairedLineModelFor(LineModel model);
+// The block form of a paired line model in every rate band; nullptr if it
+// has none.
+BlockFunction pairedBlockFor(PairedLineModel paired);
 
 // Brings the state that only `to` runs (the cells, or the SMOOTH stages) to
 // where it would be had `to` been running instead of `from`, from the input
@@ -28,6 +31,17 @@ void vibrato_process_pair_hires(vibrato_state* left, vibrato_state* right, const
                                 double* out);
 void vibrato_process_pair_smooth(vibrato_state* left, vibrato_state* right, const double* in,
                                  double* out);
+void vibrato_process_pair_bypass(vibrato_state* left, vibrato_state* right, const double* in,
+                                 double* out);
+
+void vibrato_block_b3(vibrato_state* left, vibrato_state* right, double* xLeft, double* xRight,
+                      double* distance, int frames);
+void vibrato_block_hires(vibrato_state* left, vibrato_state* right, double* xLeft,
+                         double* xRight, double* distance, int frames);
+void vibrato_block_smooth(vibrato_state* left, vibrato_state* right, double* xLeft,
+                          double* xRight, double* distance, int frames);
+void vibrato_block_bypass(vibrato_state* left, vibrato_state* right, double* xLeft,
+                          double* xRight, double* distance, int frames);
 
 // Spare models that no configuration selects: SMOOTH with an all-pass chain
 // in place of the delay, and High Resolution with an S-shaped blend between

@@ -1,6 +1,7 @@
 #include "line_common.h"
 #include "line_models.h"
 #include "line_smooth.h"
+#include "scanner_block.h"
 
 namespace Korventon {
 
@@ -43,12 +44,29 @@ KVT_HOT_PATH void vibrato_process_mono_soft_new(vibrato_state* s, const double* 
     smooth_lines<1>(&s, in, out);
 }
 
+namespace {
+
 // The same arithmetic as two calls of vibrato_process_mono_soft_new.
+struct SmoothPair {
+    static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
+    {
+        vibrato_state* const both[2] = {L, R};
+        smooth_lines<2>(both, in, out);
+    }
+};
+
+}  // namespace
+
 KVT_HOT_PATH void vibrato_process_pair_smooth(vibrato_state* L, vibrato_state* R, const double* in,
                                               double* out)
 {
-    vibrato_state* const both[2] = {L, R};
-    smooth_lines<2>(both, in, out);
+    SmoothPair::run(L, R, in, out);
+}
+
+KVT_HOT_PATH void vibrato_block_smooth(vibrato_state* L, vibrato_state* R, double* l, double* r,
+                                       double* distance, int frames)
+{
+    scanner_block<SmoothPair>(L, R, l, r, distance, frames);
 }
 
 }  // namespace Korventon

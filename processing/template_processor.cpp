@@ -4,6 +4,7 @@
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -74,6 +75,9 @@ void prepareSettings(vibrato_settings& s)
     s.slowSpread = 0.0f;
     s.fastSpread = 0.0f;
 }
+
+// Frames per pass of the block's stages.
+constexpr int kStageFrames = 128;
 
 // How long Bypass takes to fade the scanner out or in.
 constexpr double kBypassFadeSeconds = 0.03;
@@ -236,59 +240,67 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     // Settings wait while the scanner fades out, as they wait while it rests.
     if (!engineFadingOut) updateChannels();
 
+    // The block runs in stages over stretches of frames: input gain and
+    // width, the scanner, then the phase meter, output gain and width.
     const double c = smoothingCoeff;
-    const StereoFunction stereo = stateLeft->stereoFunction;
     const double shareTarget = engineFadingOut ? 0.0 : 1.0;
-    for (int i = 0; i < frames; ++i) {
-        inGain = smoothTowards(inGain, inGainTarget, c);
-        inWidth = smoothTowards(inWidth, inWidthTarget, c);
-        outGain = smoothTowards(outGain, outGainTarget, c);
-        outWidth = smoothTowards(outWidth, outWidthTarget, c);
+    for (int start = 0; start < frames; start += kStageFrames) {
+        const int n = std::min(kStageFrames, frames - start);
+        double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
+        double gains[kStageFrames], widths[kStageFrames];
+        for (int k = 0; k < n; ++k) {
+            const int i = start + k;
+            inGain = smoothTowards(inGain, inGainTarget, c);
+            inWidth = smoothTowards(inWidth, inWidthTarget, c);
+            outGain = smoothTowards(outGain, outGainTarget, c);
+            outWidth = smoothTowards(outWidth, outWidthTarget, c);
+            gains[k] = outGain;
+            widths[k] = outWidth;
 
-        double a = double(in0[i]);
-        double b = double(in1[i]);
-        const double dryA = a, dryB = b;
-        // A non-finite sample would poison every recursion of the line for good.
-        if (!std::isfinite(a)) a = 0.0;
-        if (!std::isfinite(b)) b = 0.0;
-        a *= inGain;
-        b = readRight ? b * inGain : a;
+            double a = double(in0[i]);
+            double b = double(in1[i]);
+            // A non-finite sample would poison every recursion of the line for good.
+            if (!std::isfinite(a)) a = 0.0;
+            if (!std::isfinite(b)) b = 0.0;
+            a *= inGain;
+            b = readRight ? b * inGain : a;
 
-        double mid = (a + b) * 0.5;
-        double side = (a - b) * inWidth;
-        double l = mid + side;
-        double r = mid - side;
-
-        stereo(stateLeft, stateRight, &l, &r);
-
-        const double fL = scannerFrac(stateLeft->phase + stateLeft->spread);
-        const double fR = scannerFrac(stateRight->phase + stateRight->spread);
-        const double d = fL - fR;
-        phaseDifference = 2.0 * (0.5 - std::fabs(std::fabs(d) - 0.5));
-        phaseDifferenceSmoothed = biquad_process_simple(phaseMeterFilter, phaseDifference);
-
-        l *= outGain;
-        r *= outGain;
-        mid = (l + r) * 0.5;
-        side = (l - r) * outWidth;
-        double y0, y1;
-        if (out1) {
-            y0 = mid + side;
-            y1 = mid - side;
-        } else {
-            y0 = 0.5 * (mid + side) + 0.5 * (mid - side);
-            y1 = 0.0;
+            const double mid = (a + b) * 0.5;
+            const double side = (a - b) * inWidth;
+            l[k] = mid + side;
+            r[k] = mid - side;
         }
-        if (engineShare != shareTarget) {
-            engineShare = shareTarget > engineShare ? std::min(1.0, engineShare + engineShareStep)
-                                                    : std::max(0.0, engineShare - engineShareStep);
+
+        vibrato_process_block(stateLeft, stateRight, l, r, distance, n);
+
+        for (int k = 0; k < n; ++k) {
+            const int i = start + k;
+            phaseDifferenceSmoothed = biquad_process_simple(phaseMeterFilter, distance[k]);
+
+            const double lo = l[k] * gains[k], ro = r[k] * gains[k];
+            const double mid = (lo + ro) * 0.5;
+            const double side = (lo - ro) * widths[k];
+            double y0, y1;
+            if (out1) {
+                y0 = mid + side;
+                y1 = mid - side;
+            } else {
+                y0 = 0.5 * (mid + side) + 0.5 * (mid - side);
+                y1 = 0.0;
+            }
+            if (engineShare != shareTarget) {
+                engineShare = shareTarget > engineShare ? std::min(1.0, engineShare + engineShareStep)
+                                                        : std::max(0.0, engineShare - engineShareStep);
+            }
+            if (engineShare < 1.0) {
+                const double dryA = double(in0[i]), dryB = double(in1[i]);
+                y0 = engineShare > 0.0 ? dryA + (y0 - dryA) * engineShare : dryA;
+                y1 = engineShare > 0.0 ? dryB + (y1 - dryB) * engineShare : dryB;
+            }
+            out0[i] = Sample(y0);
+            if (out1) out1[i] = Sample(y1);
         }
-        if (engineShare < 1.0) {
-            y0 = engineShare > 0.0 ? dryA + (y0 - dryA) * engineShare : dryA;
-            y1 = engineShare > 0.0 ? dryB + (y1 - dryB) * engineShare : dryB;
-        }
-        out0[i] = Sample(y0);
-        if (out1) out1[i] = Sample(y1);
+        if (n > 0) phaseDifference = distance[n - 1];
     }
 }
 

@@ -175,13 +175,6 @@ double vibrato_line_rate(double hostRate)
     return hostRate * rateBandFor(hostRate).lineRatePerHostRate;
 }
 
-void vibrato_process_mono_bypass(vibrato_state* state, const double* in, double* out)
-{
-    *out = *in;
-    state->phase = 0.0;
-    state->spread = 0.0;
-}
-
 void vibrato_init(vibrato_state* state)
 {
     state->inputOnePole = 0.0;

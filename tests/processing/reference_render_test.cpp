@@ -6,17 +6,16 @@
 // Work on the engine's speed must not change its output. A different order
 // of evaluation may change the rounding, so a sample may differ from the
 // reference by 1e-12 of the case's peak, and a 32-bit sample by one step of
-// its float on top of that. Whether multiply-adds are fused changes far more
-// than that: the anti-alias filters at the high design rates (poles close to
-// 1 in one tenth-order section) amplify rounding by many orders of
-// magnitude. So there is one reference for the engine build with fused
-// multiply-adds (data/reference_render_fused.bin, what processors with FMA
-// run) and one for the build without (data/reference_render_plain.bin, the
-// baseline and the sanitized builds).
+// its float on top of that. The anti-alias sections at the high design rates
+// (poles close to 1 in one tenth-order section) amplify a difference in the
+// last bit upstream of them by many orders of magnitude, so in practice the
+// line's arithmetic must stay as it is. For the same reason the engine never
+// fuses a multiplication and an addition into one rounding: the output is
+// then the same on every processor and in every build.
 //
 // KVT_WRITE_REFERENCE=FILE test_processing --gtest_filter='ReferenceRender.*'
-// writes a new reference for the build at hand instead of comparing, for a
-// deliberate change of the sound.
+// writes a new reference instead of comparing, for a deliberate change of
+// the sound.
 #include "signal_helpers.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
@@ -30,6 +29,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace Korventon;
 using namespace kvt_test;
@@ -179,9 +179,7 @@ std::vector<double> summarise(const Rendered& r)
 
 std::vector<double> readReference()
 {
-    const std::string path = std::string(KVT_PROCESSING_TEST_DATA) + "/reference_render_" +
-                             (engine_fuses_multiply_adds() ? "fused" : "plain") + ".bin";
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(KVT_PROCESSING_TEST_DATA "/reference_render.bin", std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<double> v(bytes.size() / 8);
     for (size_t i = 0; i < v.size(); ++i) {
@@ -216,6 +214,7 @@ TEST(ReferenceRender, TheEngineSoundsAsItDid)
         GTEST_SKIP() << "reference written to " << path;
     }
 
+    ASSERT_FALSE(engine_fuses_multiply_adds()) << "the engine must be built without fused multiply-adds";
     const std::vector<double> ref = readReference();
     ASSERT_EQ(ref.size(), all.size()) << "the stored reference does not fit these cases";
     for (size_t k = 0; k < std::size(kCases); ++k) {
