@@ -37,22 +37,53 @@ KVT_HOT_PATH void vibrato_process_mono(vibrato_state* s, const double* in, doubl
 
 namespace {
 
-// The same arithmetic as two calls of vibrato_process_mono.
+// The same arithmetic as two calls of vibrato_process_mono. The input
+// filters and the cells do not depend on the scanner, so those of two
+// consecutive line samples run together (the front); the rest (the back)
+// follows the scanner sample by sample.
 struct B3Pair {
-    static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
+    static constexpr bool kTwoFronts = true;
+    struct Front {
+        PairTaps taps;
+        double x[2];
+    };
+
+    static KVT_INLINE void input(vibrato_state* L, vibrato_state* R, v2d in, Front& f)
+    {
+        f.x[0] = flush(in[0]);
+        f.x[1] = flush(in[1]);
+        f.taps.t[0] = v2d{line_input(L, f.x[0]), line_input(R, f.x[1])};
+    }
+
+    static KVT_INLINE void two_fronts(vibrato_state* L, vibrato_state* R, v2d in0, v2d in1,
+                                      Front& first, Front& second)
+    {
+        input(L, R, in0, first);
+        input(L, R, in1, second);
+        run_cells_two<TapUse::CellOutputs>(L, R, first.taps, second.taps);
+    }
+
+    static KVT_INLINE v2d back(vibrato_state* L, vibrato_state* R, const Front& f)
     {
         line_crossfade(L);
         line_crossfade(R);
-        const double xL = flush(in[0]), xR = flush(in[1]);
-        PairTaps taps;
-        taps.t[0] = v2d{line_input(L, xL), line_input(R, xR)};
-        run_cells_pair<TapUse::CellOutputs>(L, R, taps);
-        v2d w[3], f[6], P[9];
+        v2d w[3], fa[6], P[9];
         for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
-        for (int k = 0; k < 6; ++k) f[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
-        b3_plates(w, f, taps.t, P);
-        out[0] = b3_scan_and_output(L, PairPlates{P, 0}, xL);
-        out[1] = b3_scan_and_output(R, PairPlates{P, 1}, xR);
+        for (int k = 0; k < 6; ++k) fa[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
+        b3_plates(w, fa, f.taps.t, P);
+        const double yL = b3_scan_and_output(L, PairPlates{P, 0}, f.x[0]);
+        const double yR = b3_scan_and_output(R, PairPlates{P, 1}, f.x[1]);
+        return v2d{yL, yR};
+    }
+
+    static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
+    {
+        Front f;
+        input(L, R, v2d{in[0], in[1]}, f);
+        run_cells_pair<TapUse::CellOutputs>(L, R, f.taps);
+        const v2d y = back(L, R, f);
+        out[0] = y[0];
+        out[1] = y[1];
     }
 };
 

@@ -167,11 +167,8 @@ KVT_INLINE void run_cells(vibrato_state* s, MonoTaps& taps)
     }
 }
 
-// Runs both channels' chains on taps.t[0]; their histories are interleaved,
-// so each pair of values is one load, and the saturation of both stored
-// values of both channels is one four-lane vector.
-template <TapUse Use>
-KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& taps)
+// Both channels' cell constants side by side, left and right.
+KVT_INLINE CellCoefs<v2d> pair_cell_coefs(const vibrato_state* L, const vibrato_state* R)
 {
     const CellCoefs<double> cl = cell_coefs(L), cr = cell_coefs(R);
     CellCoefs<v2d> cc;
@@ -182,26 +179,122 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
     }
     cc.k23 = v2d{cl.k23, cr.k23};
     cc.k123 = v2d{cl.k123, cr.k123};
-    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
+    return cc;
+}
 
+KVT_INLINE v4d join(v2d a, v2d b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3); }
+KVT_INLINE v2d low(v4d v) { return __builtin_shufflevector(v, v, 0, 1); }
+KVT_INLINE v2d high(v4d v) { return __builtin_shufflevector(v, v, 2, 3); }
+
+// The six stored values of one cell of both channels.
+struct CellHistory {
+    v2d in1, ap1, in2, ap2, in3, ap3;
+};
+
+KVT_INLINE CellHistory load_history(const double* hin, const double* hap, int cell)
+{
+    const double* i3 = hin + kCellStride * 3 * cell;
+    const double* a3 = hap + kCellStride * 3 * cell;
+    return {load2(i3), load2(a3), load2(i3 + 2), load2(a3 + 2), load2(i3 + 4), load2(a3 + 4)};
+}
+
+KVT_INLINE void store_history(double* hin, double* hap, int cell, const CellHistory& h)
+{
+    double* i3 = hin + kCellStride * 3 * cell;
+    double* a3 = hap + kCellStride * 3 * cell;
+    store2(i3, h.in1);
+    store2(i3 + 2, h.in2);
+    store2(i3 + 4, h.in3);
+    store2(a3, h.ap1);
+    store2(a3 + 2, h.ap2);
+    store2(a3 + 4, h.ap3);
+}
+
+// One cell of both channels: the saturation of both stored values of both
+// channels is one four-lane vector.
+template <TapUse Use>
+KVT_INLINE v2d pair_cell(const CellCoefs<v2d>& cc, const SaturationCoefs<v4d>& sat, v2d x,
+                         CellHistory& h, v2d* taps)
+{
+    const v4d t = saturated(sat, join(h.in1, h.ap1));
+    return cell_step<Use>(cc, x, low(t), high(t), h.in1, h.ap1, h.in2, h.ap2, h.in3, h.ap3, taps);
+}
+
+// Runs both channels' chains on taps.t[0]; their histories are interleaved,
+// so each pair of values is one load.
+template <TapUse Use>
+KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& taps)
+{
+    const CellCoefs<v2d> cc = pair_cell_coefs(L, R);
+    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
     double* hin = L->cellInputs;
     double* hap = L->cellAllpassOutputs;
     v2d v = taps.t[0];
     for (int cell = 0; cell < kLineCells; ++cell) {
-        double* i3 = hin + kCellStride * 3 * cell;
-        double* a3 = hap + kCellStride * 3 * cell;
-        v2d in1 = load2(i3), in2 = load2(i3 + 2), in3 = load2(i3 + 4);
-        v2d ap1 = load2(a3), ap2 = load2(a3 + 2), ap3 = load2(a3 + 4);
-        const v4d t = saturated(sat, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3));
-        v = cell_step<Use>(cc, v, __builtin_shufflevector(t, t, 0, 1),
-                           __builtin_shufflevector(t, t, 2, 3), in1, ap1, in2, ap2, in3, ap3,
-                           taps.t + 3 * cell + 1);
-        store2(i3, in1);
-        store2(i3 + 2, in2);
-        store2(i3 + 4, in3);
-        store2(a3, ap1);
-        store2(a3 + 2, ap2);
-        store2(a3 + 4, ap3);
+        CellHistory h = load_history(hin, hap, cell);
+        v = pair_cell<Use>(cc, sat, v, h, taps.t + 3 * cell + 1);
+        store_history(hin, hap, cell, h);
+    }
+}
+
+// How many cells the second of two consecutive line samples runs behind the
+// first. The second sample's cell reads what the first sample's cell left,
+// through the saturation and its division: that many cells of the first
+// sample's chain give it time to be ready.
+constexpr int kCellLag = 4;
+
+// Two consecutive line samples of both channels through the chains, each lane
+// computing what run_cells_pair computes: while the first sample runs cell c,
+// the second runs cell c - kCellLag, both samples and both channels in one
+// four-lane vector.
+template <TapUse Use>
+KVT_INLINE void run_cells_two(vibrato_state* L, vibrato_state* R, PairTaps& first,
+                              PairTaps& second)
+{
+    const CellCoefs<v2d> c2 = pair_cell_coefs(L, R);
+    CellCoefs<v4d> c4;
+    for (int j = 0; j < 3; ++j) {
+        c4.c[j] = join(c2.c[j], c2.c[j]);
+        c4.k[j] = join(c2.k[j], c2.k[j]);
+        c4.q[j] = join(c2.q[j], c2.q[j]);
+    }
+    c4.k23 = join(c2.k23, c2.k23);
+    c4.k123 = join(c2.k123, c2.k123);
+    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
+    double* hin = L->cellInputs;
+    double* hap = L->cellAllpassOutputs;
+
+    // What the first sample leaves in each cell, for the second.
+    CellHistory between[kLineCells];
+    v2d xFirst = first.t[0], xSecond = second.t[0];
+    for (int cell = 0; cell < kCellLag; ++cell) {
+        between[cell] = load_history(hin, hap, cell);
+        xFirst = pair_cell<Use>(c2, sat, xFirst, between[cell], first.t + 3 * cell + 1);
+    }
+    for (int cell = kCellLag; cell < kLineCells; ++cell) {
+        const int behind = cell - kCellLag;
+        const CellHistory a = load_history(hin, hap, cell);
+        const CellHistory& b = between[behind];
+        v4d in1 = join(a.in1, b.in1), ap1 = join(a.ap1, b.ap1);
+        v4d in2 = join(a.in2, b.in2), ap2 = join(a.ap2, b.ap2);
+        v4d in3 = join(a.in3, b.in3), ap3 = join(a.ap3, b.ap3);
+        const v4d t1 = saturated(sat, in1), t2 = saturated(sat, ap1);
+        v4d taps[3];
+        const v4d x = cell_step<Use>(c4, join(xFirst, xSecond), t1, t2, in1, ap1, in2, ap2, in3,
+                                     ap3, taps);
+        xFirst = low(x);
+        xSecond = high(x);
+        for (int j = Use == TapUse::AllSections ? 0 : 2; j < 3; ++j) {
+            first.t[3 * cell + 1 + j] = low(taps[j]);
+            second.t[3 * behind + 1 + j] = high(taps[j]);
+        }
+        between[cell] = {low(in1), low(ap1), low(in2), low(ap2), low(in3), low(ap3)};
+        store_history(hin, hap, behind,
+                      {high(in1), high(ap1), high(in2), high(ap2), high(in3), high(ap3)});
+    }
+    for (int cell = kLineCells - kCellLag; cell < kLineCells; ++cell) {
+        xSecond = pair_cell<Use>(c2, sat, xSecond, between[cell], second.t + 3 * cell + 1);
+        store_history(hin, hap, cell, between[cell]);
     }
 }
 

@@ -11,7 +11,38 @@ KVT_HOT_PATH void vibrato_process_mono_smooth(vibrato_state* s, const double* in
 
 namespace {
 
+// As the B3 line's paired form: the fronts of two line samples together.
 struct HiResPair {
+    static constexpr bool kTwoFronts = true;
+    struct Front {
+        PairTaps taps;
+        double x[2];
+    };
+
+    static KVT_INLINE void input(vibrato_state* L, vibrato_state* R, v2d in, Front& f)
+    {
+        f.x[0] = flush(in[0]);
+        f.x[1] = flush(in[1]);
+        f.taps.t[0] = v2d{LinearBlend::input(L, f.x[0]), LinearBlend::input(R, f.x[1])};
+    }
+
+    static KVT_INLINE void two_fronts(vibrato_state* L, vibrato_state* R, v2d in0, v2d in1,
+                                      Front& first, Front& second)
+    {
+        input(L, R, in0, first);
+        input(L, R, in1, second);
+        run_cells_two<TapUse::AllSections>(L, R, first.taps, second.taps);
+    }
+
+    static KVT_INLINE v2d back(vibrato_state* L, vibrato_state* R, const Front& f)
+    {
+        line_crossfade(L);
+        line_crossfade(R);
+        const double yL = hires_scan_and_output<LinearBlend>(L, PairLane{&f.taps, 0}, f.x[0]);
+        const double yR = hires_scan_and_output<LinearBlend>(R, PairLane{&f.taps, 1}, f.x[1]);
+        return v2d{yL, yR};
+    }
+
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
     {
         hires_line_pair<LinearBlend>(L, R, in, out);

@@ -30,17 +30,49 @@ KVT_INLINE RateBand rate_band_of(const vibrato_state* L)
 // Host frames per stage pass: the stages' buffers stay in the first-level cache.
 constexpr int kScannerChunk = 64;
 
+// A line policy whose work falls into a front that does not depend on the
+// scanner's phase (input filters, cells) and a back that does declares
+// kTwoFronts: the fronts of two consecutive line samples then run together,
+// before the control and lock steps that come between their backs.
+template <typename Line, typename = void>
+struct RunsTwoFronts {
+    static constexpr bool value = false;
+};
+template <typename Line>
+struct RunsTwoFronts<Line, decltype(void(Line::kTwoFronts))> {
+    static constexpr bool value = Line::kTwoFronts;
+};
+
+// `count` line samples of both channels (in and out hold left and right of
+// each), each between its control and its lock step; distance[m] receives
+// the scanners' phase distance after sample m unless it is nullptr.
 template <typename Line>
 KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                             int count)
+                             double* distance, int count)
 {
-    for (int m = 0; m < count; ++m) {
+    auto finish = [&](int m, double g) {
+        lock_step(L, R, g);
+        if (distance) distance[m] = phase_distance(L, R);
+    };
+    int m = 0;
+    if constexpr (RunsTwoFronts<Line>::value) {
+        for (; m + 1 < count; m += 2) {
+            typename Line::Front first, second;
+            Line::two_fronts(L, R, in[m], in[m + 1], first, second);
+            for (int j = 0; j < 2; ++j) {
+                const double g = control_step(L, R);
+                out[m + j] = Line::back(L, R, j == 0 ? first : second);
+                finish(m + j, g);
+            }
+        }
+    }
+    for (; m < count; ++m) {
         const double g = control_step(L, R);
         double o[2];
         const double i2[2] = {in[m][0], in[m][1]};
         Line::run(L, R, i2, o);
         out[m] = v2d{o[0], o[1]};
-        lock_step(L, R, g);
+        finish(m, g);
     }
 }
 
@@ -51,6 +83,7 @@ KVT_INLINE void oversampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
                                   double* distance, int n)
 {
     v2d lineIn[2 * kScannerChunk], lineOut[2 * kScannerChunk];
+    double after[2 * kScannerChunk];
     {
         UpFilters up(L, R);
         for (int i = 0; i < n; ++i) {
@@ -58,10 +91,9 @@ KVT_INLINE void oversampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
             lineIn[2 * i + 1] = up(v2d{0.0, 0.0});
         }
     }
-    for (int i = 0; i < n; ++i) {
-        line_samples<Line>(L, R, lineIn + 2 * i, lineOut + 2 * i, 2);
-        if (distance) distance[i] = phase_distance(L, R);
-    }
+    line_samples<Line>(L, R, lineIn, lineOut, distance ? after : nullptr, 2 * n);
+    if (distance)
+        for (int i = 0; i < n; ++i) distance[i] = after[2 * i + 1];
     DownFilters down(L, R);
     for (int i = 0; i < n; ++i) {
         const v2d z = down.step(lineOut[2 * i]);
@@ -81,10 +113,7 @@ KVT_INLINE void native_chunk(vibrato_state* L, vibrato_state* R, double* l, doub
         UpFilters up(L, R);
         for (int i = 0; i < n; ++i) lineIn[i] = up(v2d{2.0 * l[i], 2.0 * r[i]});
     }
-    for (int i = 0; i < n; ++i) {
-        line_samples<Line>(L, R, lineIn + i, lineOut + i, 1);
-        if (distance) distance[i] = phase_distance(L, R);
-    }
+    line_samples<Line>(L, R, lineIn, lineOut, distance, n);
     for (int i = 0; i < n; ++i) {
         l[i] = 0.5 * lineOut[i][0];
         r[i] = 0.5 * lineOut[i][1];
@@ -98,26 +127,35 @@ KVT_INLINE void downsampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
                                   double* distance, int n)
 {
     v2d lineIn[kScannerChunk], lineOut[kScannerChunk];
+    double after[kScannerChunk];
+    int at[kScannerChunk];
     const uint32_t mask = static_cast<uint32_t>(L->downsampleMask);
+    int count = 0;
     {
         UpFilters up(L, R);
-        for (int i = 0; i < n; ++i) lineIn[i] = up(v2d{2.0 * l[i], 2.0 * r[i]});
-    }
-    double lastDistance = distance ? phase_distance(L, R) : 0.0;
-    for (int i = 0; i < n; ++i) {
-        if ((mask & (L->downsampleCounter + uint32_t(i))) == 0) {
-            line_samples<Line>(L, R, lineIn + i, lineOut + i, 1);
-            if (distance) lastDistance = phase_distance(L, R);
-        } else {
-            lineOut[i] = v2d{0.0, 0.0};
+        for (int i = 0; i < n; ++i) {
+            const v2d u = up(v2d{2.0 * l[i], 2.0 * r[i]});
+            if ((mask & (L->downsampleCounter + uint32_t(i))) == 0) {
+                at[count] = i;
+                lineIn[count++] = u;
+            }
         }
-        if (distance) distance[i] = lastDistance;
     }
     L->downsampleCounter += uint32_t(n);
+    const double before = distance ? phase_distance(L, R) : 0.0;
+    line_samples<Line>(L, R, lineIn, lineOut, distance ? after : nullptr, count);
     const double gain = L->downsampleGain;
     DownFilters down(L, R);
-    for (int i = 0; i < n; ++i) {
-        const v2d z = down.step(lineOut[i]);
+    double last = before;
+    for (int i = 0, m = 0; i < n; ++i) {
+        v2d y = {0.0, 0.0};
+        if (m < count && at[m] == i) {
+            y = lineOut[m];
+            if (distance) last = after[m];
+            ++m;
+        }
+        if (distance) distance[i] = last;
+        const v2d z = down.step(y);
         l[i] = gain * z[0];
         r[i] = gain * z[1];
     }
