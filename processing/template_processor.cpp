@@ -92,10 +92,19 @@ inline double smoothTowards(double value, double target, double c)
 class DenormalGuard {
 public:
 #if defined(__SSE__)
-    DenormalGuard() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }
-    ~DenormalGuard() { _mm_setcsr(saved_); }
+    // Writing the control register is slow: only when the host's mode lacks
+    // the two flags.
+    DenormalGuard() : saved_(_mm_getcsr())
+    {
+        if ((saved_ & kFlags) != kFlags) _mm_setcsr(saved_ | kFlags);
+    }
+    ~DenormalGuard()
+    {
+        if ((saved_ & kFlags) != kFlags) _mm_setcsr(saved_);
+    }
 
 private:
+    static constexpr unsigned kFlags = 0x8040u;
     unsigned saved_;
 #endif
 };
