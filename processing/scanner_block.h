@@ -126,7 +126,10 @@ template <typename Line>
 KVT_INLINE void downsampled_chunk(vibrato_state* L, vibrato_state* R, double* l, double* r,
                                   double* distance, int n)
 {
-    v2d lineIn[kScannerChunk], lineOut[kScannerChunk];
+    v2d lineIn[kScannerChunk];
+    // Cleared, though only the entries the lines write are read, so that no
+    // build's analysis sees a value read before it is set.
+    v2d lineOut[kScannerChunk] = {};
     double after[kScannerChunk];
     int at[kScannerChunk];
     const uint32_t mask = static_cast<uint32_t>(L->downsampleMask);
