@@ -42,7 +42,7 @@ namespace {
 // consecutive line samples run together (the front); the rest (the back)
 // follows the scanner sample by sample.
 struct B3Pair {
-    static constexpr bool kTwoFronts = true;
+    static constexpr bool kFronts = true;
     struct Front {
         PairTaps taps;
         double x[2];
@@ -55,12 +55,12 @@ struct B3Pair {
         f.taps.t[0] = v2d{line_input(L, f.x[0]), line_input(R, f.x[1])};
     }
 
-    static KVT_INLINE void two_fronts(vibrato_state* L, vibrato_state* R, v2d in0, v2d in1,
-                                      Front& first, Front& second)
+    static KVT_INLINE void fronts(vibrato_state* L, vibrato_state* R, const v2d* in, Front* f,
+                                  int count)
     {
-        input(L, R, in0, first);
-        input(L, R, in1, second);
-        run_cells_two<TapUse::CellOutputs>(L, R, first.taps, second.taps);
+        for (int m = 0; m < count; ++m) input(L, R, in[m], f[m]);
+        auto taps = [f](int m) -> PairTaps& { return f[m].taps; };
+        run_cells_streams<TapUse::CellOutputs>(L, R, taps, count);
     }
 
     static KVT_INLINE v2d back(vibrato_state* L, vibrato_state* R, const Front& f)

@@ -14,6 +14,7 @@ namespace Korventon {
 
 typedef double v2d __attribute__((vector_size(16)));
 typedef double v4d __attribute__((vector_size(32)));
+typedef double v8d __attribute__((vector_size(64)));
 // Four-lane values only pass between functions that are inlined into one
 // per-sample function, so the calling convention they would have without AVX
 // never comes into play.
@@ -237,64 +238,121 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
     }
 }
 
-// How many cells the second of two consecutive line samples runs behind the
-// first. The second sample's cell reads what the first sample's cell left,
-// through the saturation and its division: that many cells of the first
-// sample's chain give it time to be ready.
-constexpr int kCellLag = 4;
+// The cells of a run of consecutive line samples, both channels, as two
+// streams: one takes the samples 0, 2, 4, ... cell after cell, the other the
+// samples 1, 3, 5, ... kCellLag cells behind it, and both streams are the
+// four lanes of one vector. A sample's cell reads what the sample before
+// left in it: for the second stream that happened kCellLag cells ago, which
+// gives the saturation and its division time to be ready, for the first
+// 18 - kCellLag cells ago. Each lane computes what run_cells_pair computes.
+constexpr int kCellLag = 6;
 
-// Two consecutive line samples of both channels through the chains, each lane
-// computing what run_cells_pair computes: while the first sample runs cell c,
-// the second runs cell c - kCellLag, both samples and both channels in one
-// four-lane vector.
-template <TapUse Use>
-KVT_INLINE void run_cells_two(vibrato_state* L, vibrato_state* R, PairTaps& first,
-                              PairTaps& second)
+// The constants of the four-lane steps: both channels twice.
+struct StreamCoefs {
+    CellCoefs<v2d> pair;
+    CellCoefs<v4d> both;
+    SaturationCoefs<v4d> sat;
+    SaturationCoefs<v8d> sat8;  // both stored values of both streams
+};
+
+KVT_INLINE StreamCoefs stream_coefs(const vibrato_state* L, const vibrato_state* R)
 {
-    const CellCoefs<v2d> c2 = pair_cell_coefs(L, R);
-    CellCoefs<v4d> c4;
+    StreamCoefs k;
+    k.pair = pair_cell_coefs(L, R);
     for (int j = 0; j < 3; ++j) {
-        c4.c[j] = join(c2.c[j], c2.c[j]);
-        c4.k[j] = join(c2.k[j], c2.k[j]);
-        c4.q[j] = join(c2.q[j], c2.q[j]);
+        k.both.c[j] = join(k.pair.c[j], k.pair.c[j]);
+        k.both.k[j] = join(k.pair.k[j], k.pair.k[j]);
+        k.both.q[j] = join(k.pair.q[j], k.pair.q[j]);
     }
-    c4.k23 = join(c2.k23, c2.k23);
-    c4.k123 = join(c2.k123, c2.k123);
-    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
+    k.both.k23 = join(k.pair.k23, k.pair.k23);
+    k.both.k123 = join(k.pair.k123, k.pair.k123);
+    k.sat = saturation_coefs(L, R);
+    const v4d* from[6] = {&k.sat.n3, &k.sat.n2, &k.sat.n1, &k.sat.m3, &k.sat.m2, &k.sat.m1};
+    v8d* to[6] = {&k.sat8.n3, &k.sat8.n2, &k.sat8.n1, &k.sat8.m3, &k.sat8.m2, &k.sat8.m1};
+    for (int i = 0; i < 6; ++i)
+        *to[i] = __builtin_shufflevector(*from[i], *from[i], 0, 1, 2, 3, 0, 1, 2, 3);
+    return k;
+}
+
+// Cell `cell` of one stream's sample.
+template <TapUse Use>
+KVT_INLINE v2d stream_cell(const StreamCoefs& k, double* hin, double* hap, PairTaps& t, int cell,
+                           v2d x)
+{
+    CellHistory h = load_history(hin, hap, cell);
+    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * cell + 1);
+    store_history(hin, hap, cell, h);
+    return x;
+}
+
+// Cell ca of the first stream's sample and cell cb of the second's at once.
+template <TapUse Use>
+KVT_INLINE void stream_cells(const StreamCoefs& k, double* hin, double* hap, PairTaps& ta, int ca,
+                             v2d& xa, PairTaps& tb, int cb, v2d& xb)
+{
+    const CellHistory ha = load_history(hin, hap, ca);
+    const CellHistory hb = load_history(hin, hap, cb);
+    v4d in1 = join(ha.in1, hb.in1), ap1 = join(ha.ap1, hb.ap1);
+    v4d in2 = join(ha.in2, hb.in2), ap2 = join(ha.ap2, hb.ap2);
+    v4d in3 = join(ha.in3, hb.in3), ap3 = join(ha.ap3, hb.ap3);
+    const v8d t = saturated(k.sat8, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3, 4, 5, 6, 7));
+    const v4d t1 = __builtin_shufflevector(t, t, 0, 1, 2, 3);
+    const v4d t2 = __builtin_shufflevector(t, t, 4, 5, 6, 7);
+    v4d out[3];
+    const v4d x = cell_step<Use>(k.both, join(xa, xb), t1, t2, in1, ap1, in2, ap2, in3, ap3, out);
+    xa = low(x);
+    xb = high(x);
+    for (int j = Use == TapUse::AllSections ? 0 : 2; j < 3; ++j) {
+        ta.t[3 * ca + 1 + j] = low(out[j]);
+        tb.t[3 * cb + 1 + j] = high(out[j]);
+    }
+    store_history(hin, hap, ca, {low(in1), low(ap1), low(in2), low(ap2), low(in3), low(ap3)});
+    store_history(hin, hap, cb, {high(in1), high(ap1), high(in2), high(ap2), high(in3), high(ap3)});
+}
+
+// One round: the first stream runs all cells of its sample (ta); the second
+// first finishes the last kCellLag cells of the sample before (tb, when
+// there is one), then runs the first cells of the sample after (tc, when
+// there is one), kCellLag cells behind.
+template <TapUse Use>
+KVT_INLINE void stream_round(const StreamCoefs& k, double* hin, double* hap, PairTaps& ta,
+                             PairTaps* tb, PairTaps* tc, v2d& xa, v2d& xb)
+{
+    xa = ta.t[0];
+#pragma GCC unroll 18
+    for (int cell = 0; cell < kLineCells; ++cell) {
+        if (cell < kCellLag) {
+            if (tb)
+                stream_cells<Use>(k, hin, hap, ta, cell, xa, *tb, kLineCells - kCellLag + cell, xb);
+            else
+                xa = stream_cell<Use>(k, hin, hap, ta, cell, xa);
+        } else {
+            if (cell == kCellLag && tc) xb = tc->t[0];
+            if (tc)
+                stream_cells<Use>(k, hin, hap, ta, cell, xa, *tc, cell - kCellLag, xb);
+            else
+                xa = stream_cell<Use>(k, hin, hap, ta, cell, xa);
+        }
+    }
+}
+
+template <TapUse Use, typename Taps>
+KVT_INLINE void run_cells_streams(vibrato_state* L, vibrato_state* R, Taps& taps, int count)
+{
+    const StreamCoefs k = stream_coefs(L, R);
     double* hin = L->cellInputs;
     double* hap = L->cellAllpassOutputs;
-
-    // What the first sample leaves in each cell, for the second.
-    CellHistory between[kLineCells];
-    v2d xFirst = first.t[0], xSecond = second.t[0];
-    for (int cell = 0; cell < kCellLag; ++cell) {
-        between[cell] = load_history(hin, hap, cell);
-        xFirst = pair_cell<Use>(c2, sat, xFirst, between[cell], first.t + 3 * cell + 1);
+    v2d xa = {0.0, 0.0}, xb = {0.0, 0.0};
+    for (int first = 0; first < count; first += 2) {
+        PairTaps* before = first > 0 ? &taps(first - 1) : nullptr;
+        PairTaps* after = first + 1 < count ? &taps(first + 1) : nullptr;
+        stream_round<Use>(k, hin, hap, taps(first), before, after, xa, xb);
     }
-    for (int cell = kCellLag; cell < kLineCells; ++cell) {
-        const int behind = cell - kCellLag;
-        const CellHistory a = load_history(hin, hap, cell);
-        const CellHistory& b = between[behind];
-        v4d in1 = join(a.in1, b.in1), ap1 = join(a.ap1, b.ap1);
-        v4d in2 = join(a.in2, b.in2), ap2 = join(a.ap2, b.ap2);
-        v4d in3 = join(a.in3, b.in3), ap3 = join(a.ap3, b.ap3);
-        const v4d t1 = saturated(sat, in1), t2 = saturated(sat, ap1);
-        v4d taps[3];
-        const v4d x = cell_step<Use>(c4, join(xFirst, xSecond), t1, t2, in1, ap1, in2, ap2, in3,
-                                     ap3, taps);
-        xFirst = low(x);
-        xSecond = high(x);
-        for (int j = Use == TapUse::AllSections ? 0 : 2; j < 3; ++j) {
-            first.t[3 * cell + 1 + j] = low(taps[j]);
-            second.t[3 * behind + 1 + j] = high(taps[j]);
-        }
-        between[cell] = {low(in1), low(ap1), low(in2), low(ap2), low(in3), low(ap3)};
-        store_history(hin, hap, behind,
-                      {high(in1), high(ap1), high(in2), high(ap2), high(in3), high(ap3)});
-    }
-    for (int cell = kLineCells - kCellLag; cell < kLineCells; ++cell) {
-        xSecond = pair_cell<Use>(c2, sat, xSecond, between[cell], second.t + 3 * cell + 1);
-        store_history(hin, hap, cell, between[cell]);
+    // The second stream's last sample has its last cells still to run.
+    if (count % 2 == 0) {
+        PairTaps& last = taps(count - 1);
+        for (int cell = kLineCells - kCellLag; cell < kLineCells; ++cell)
+            xb = stream_cell<Use>(k, hin, hap, last, cell, xb);
     }
 }
 

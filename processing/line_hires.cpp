@@ -13,7 +13,7 @@ namespace {
 
 // As the B3 line's paired form: the fronts of two line samples together.
 struct HiResPair {
-    static constexpr bool kTwoFronts = true;
+    static constexpr bool kFronts = true;
     struct Front {
         PairTaps taps;
         double x[2];
@@ -26,12 +26,12 @@ struct HiResPair {
         f.taps.t[0] = v2d{LinearBlend::input(L, f.x[0]), LinearBlend::input(R, f.x[1])};
     }
 
-    static KVT_INLINE void two_fronts(vibrato_state* L, vibrato_state* R, v2d in0, v2d in1,
-                                      Front& first, Front& second)
+    static KVT_INLINE void fronts(vibrato_state* L, vibrato_state* R, const v2d* in, Front* f,
+                                  int count)
     {
-        input(L, R, in0, first);
-        input(L, R, in1, second);
-        run_cells_two<TapUse::AllSections>(L, R, first.taps, second.taps);
+        for (int m = 0; m < count; ++m) input(L, R, in[m], f[m]);
+        auto taps = [f](int m) -> PairTaps& { return f[m].taps; };
+        run_cells_streams<TapUse::AllSections>(L, R, taps, count);
     }
 
     static KVT_INLINE v2d back(vibrato_state* L, vibrato_state* R, const Front& f)

@@ -32,16 +32,19 @@ constexpr int kScannerChunk = 64;
 
 // A line policy whose work falls into a front that does not depend on the
 // scanner's phase (input filters, cells) and a back that does declares
-// kTwoFronts: the fronts of two consecutive line samples then run together,
-// before the control and lock steps that come between their backs.
+// kFronts: the fronts of a run of line samples then run together, before the
+// backs with the control and lock steps between them.
 template <typename Line, typename = void>
-struct RunsTwoFronts {
+struct RunsFronts {
     static constexpr bool value = false;
 };
 template <typename Line>
-struct RunsTwoFronts<Line, decltype(void(Line::kTwoFronts))> {
-    static constexpr bool value = Line::kTwoFronts;
+struct RunsFronts<Line, decltype(void(Line::kFronts))> {
+    static constexpr bool value = Line::kFronts;
 };
+
+// Line samples whose fronts run together; the fronts stay in the first-level cache.
+constexpr int kFrontRun = 16;
 
 // `count` line samples of both channels (in and out hold left and right of
 // each), each between its control and its lock step; distance[m] receives
@@ -54,25 +57,26 @@ KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, 
         lock_step(L, R, g);
         if (distance) distance[m] = phase_distance(L, R);
     };
-    int m = 0;
-    if constexpr (RunsTwoFronts<Line>::value) {
-        for (; m + 1 < count; m += 2) {
-            typename Line::Front first, second;
-            Line::two_fronts(L, R, in[m], in[m + 1], first, second);
-            for (int j = 0; j < 2; ++j) {
+    if constexpr (RunsFronts<Line>::value) {
+        for (int start = 0; start < count; start += kFrontRun) {
+            const int n = count - start < kFrontRun ? count - start : kFrontRun;
+            typename Line::Front fronts[kFrontRun];
+            Line::fronts(L, R, in + start, fronts, n);
+            for (int m = 0; m < n; ++m) {
                 const double g = control_step(L, R);
-                out[m + j] = Line::back(L, R, j == 0 ? first : second);
-                finish(m + j, g);
+                out[start + m] = Line::back(L, R, fronts[m]);
+                finish(start + m, g);
             }
         }
-    }
-    for (; m < count; ++m) {
-        const double g = control_step(L, R);
-        double o[2];
-        const double i2[2] = {in[m][0], in[m][1]};
-        Line::run(L, R, i2, o);
-        out[m] = v2d{o[0], o[1]};
-        finish(m, g);
+    } else {
+        for (int m = 0; m < count; ++m) {
+            const double g = control_step(L, R);
+            double o[2];
+            const double i2[2] = {in[m][0], in[m][1]};
+            Line::run(L, R, i2, o);
+            out[m] = v2d{o[0], o[1]};
+            finish(m, g);
+        }
     }
 }
 
