@@ -148,12 +148,25 @@ KVT_INLINE double smooth_amplitude_at(const vibrato_state* s, double u)
     return smooth_amplitude(A, j, frac);
 }
 
+// The amplitude curve of the current depth blend, made again only when the
+// blend or the tremolo factors have changed.
+KVT_INLINE const double* smooth_amplitude_curve(vibrato_state* s)
+{
+    double* w = s->smoothAmplitudeWeights;
+    if (!s->smoothAmplitudeValid || w[0] != s->modeWeight[0] || w[1] != s->modeWeight[1] ||
+        w[2] != s->modeWeight[2]) {
+        smooth_amplitude_table(s, s->smoothAmplitude);
+        for (int k = 0; k < 3; ++k) w[k] = s->modeWeight[k];
+        s->smoothAmplitudeValid = 1;
+    }
+    return s->smoothAmplitude;
+}
+
 // Amplitude, display weights and output of a line whose scanned signal is a,
 // at scanner position u.
 KVT_INLINE double smooth_finish(vibrato_state* s, double u, double a, double x)
 {
-    double A[kSmoothAmplitudePoints];
-    smooth_amplitude_table(s, A);
+    const double* A = smooth_amplitude_curve(s);
     double frac;
     const int j = line_index(u, kSmoothAmplitudePoints, &frac);
     const double v = smooth_amplitude(A, j, frac) * a;

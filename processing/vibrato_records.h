@@ -149,7 +149,7 @@ struct vibrato_state {
     double wetGain;
     double dryGain;
     double crossfadeCoef;
-    double tremoloFactors[kTremoloSlots];
+    double tremoloFactors[kTremoloSlots + 1];  // the last is 1: no tremolo
     double lockStrengthTarget;
     double lockStrengthNow;
     double glideWeight;
@@ -178,6 +178,11 @@ struct vibrato_state {
     // and fading away, so that the output carries on from where it stood.
     double handoverOffset;
     double handoverDecay;
+    // The SMOOTH line's amplitude curve, kept while the depth blend and the
+    // tremolo factors it was made from hold still.
+    double smoothAmplitude[16];
+    double smoothAmplitudeWeights[3];
+    uint8_t smoothAmplitudeValid;
 };
 
 // The rate at which the line runs for a host rate: what every design and

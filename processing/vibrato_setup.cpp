@@ -230,6 +230,8 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
         state->tremoloFactors[slot] =
             std::max(0.0, 1.0 - std::pow(kTremoloBases[slot], double(s.tremoloShape)) * s.tremolo);
     }
+    state->tremoloFactors[kTremoloSlots] = 1.0;
+    state->smoothAmplitudeValid = 0;
 
     state->outputLpCoefs = outputLowPass(v.lpFreq, v.lpQ, rate);
     state->wetGainTarget = v.wet;
