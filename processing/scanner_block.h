@@ -43,6 +43,18 @@ struct RunsFronts<Line, decltype(void(Line::kFronts))> {
     static constexpr bool value = Line::kFronts;
 };
 
+// A line policy that runs a whole stretch of line samples itself, control and
+// lock steps included, declares kRuns and has samples() with the arguments
+// of line_samples.
+template <typename Line, typename = void>
+struct RunsItself {
+    static constexpr bool value = false;
+};
+template <typename Line>
+struct RunsItself<Line, decltype(void(Line::kRuns))> {
+    static constexpr bool value = Line::kRuns;
+};
+
 // Line samples whose fronts run together; the fronts stay in the first-level cache.
 constexpr int kFrontRun = 16;
 
@@ -57,7 +69,9 @@ KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, 
         lock_step(L, R, g);
         if (distance) distance[m] = phase_distance(L, R);
     };
-    if constexpr (RunsFronts<Line>::value) {
+    if constexpr (RunsItself<Line>::value) {
+        Line::samples(L, R, in, out, distance, count);
+    } else if constexpr (RunsFronts<Line>::value) {
         for (int start = 0; start < count; start += kFrontRun) {
             const int n = count - start < kFrontRun ? count - start : kFrontRun;
             typename Line::Front fronts[kFrontRun];

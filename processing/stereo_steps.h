@@ -124,10 +124,13 @@ KVT_INLINE double random_factor(double exponent, double logBase)
 
 // Once per line sample before the lines run: draws the shared random pair,
 // smooths it per channel and turns it into each channel's speed factor.
-// Returns the mean glide weight that the lock step uses too.
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R)
+// glideL and glideR are the channels' glide weights, *factorL and *factorR
+// receive their random factors. Returns the mean glide weight that the lock
+// step uses too.
+KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, double glideL, double glideR,
+                               double* factorL, double* factorR)
 {
-    const double g = 0.5 * R->glideWeight + 0.5 * L->glideWeight;
+    const double g = 0.5 * glideR + 0.5 * glideL;
 
     uint32_t seed = L->randomSeed;
     const double rL = draw_random(seed);
@@ -156,22 +159,27 @@ KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R)
         L->rndLogBase = base > 0.0 ? std::log(base) : 0.0;
         L->rndLogBaseOf = base;
     }
-    L->rndFactor = random_factor(eL, L->rndLogBase);
-    R->rndFactor = random_factor(eR, L->rndLogBase);
+    *factorL = random_factor(eL, L->rndLogBase);
+    *factorR = random_factor(eR, L->rndLogBase);
     return g;
 }
 
-// Once per line sample after both lines advanced: couples the two scanner
-// phases and pulls a stopped scanner towards plate 0.
-KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g)
+KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R)
 {
-    double pL = L->phase, pR = R->phase;
+    return control_step(L, R, L->glideWeight, R->glideWeight, &L->rndFactor, &R->rndFactor);
+}
+
+// Once per line sample after both lines advanced: couples the two scanner
+// phases pL and pR and pulls a stopped scanner towards plate 0.
+KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g, double incrementL,
+                          double incrementR, double& phaseL, double& phaseR)
+{
+    double pL = phaseL, pR = phaseR;
     const double kL = L->lockStrengthNow + (L->lockStrengthTarget - L->lockStrengthNow) * g;
     const double kR = R->lockStrengthNow + (R->lockStrengthTarget - R->lockStrengthNow) * g;
 
-    if (std::fabs(pR - pL) >= 1e-10 ||
-        std::fabs(L->effectiveIncrement - R->effectiveIncrement) >= 1e-7) {
-        if (L->effectiveIncrement <= R->effectiveIncrement) {
+    if (std::fabs(pR - pL) >= 1e-10 || std::fabs(incrementL - incrementR) >= 1e-7) {
+        if (incrementL <= incrementR) {
             const double d = (pR < pL) ? pR + 1.0 - pL : pR - pL;
             pL += d * kL;
             pR += (pL - pR) * kR;
@@ -187,20 +195,30 @@ KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g)
     pL += L->brakeCoef * ((pL > 0.5 ? 1.0 : 0.0) - pL);
     pR += R->brakeCoef * ((pR > 0.5 ? 1.0 : 0.0) - pR);
 
-    L->phase = scannerFrac(pL);
-    R->phase = scannerFrac(pR);
+    phaseL = scannerFrac(pL);
+    phaseR = scannerFrac(pR);
     L->lockStrengthNow = kL;
     R->lockStrengthNow = kR;
 }
 
+KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g)
+{
+    lock_step(L, R, g, L->effectiveIncrement, R->effectiveIncrement, L->phase, R->phase);
+}
+
 // The two scanners' distance, 0 (in phase) .. 1 (half a cycle apart), for the
 // phase meter.
-KVT_INLINE double phase_distance(const vibrato_state* L, const vibrato_state* R)
+KVT_INLINE double phase_distance(double phaseL, double spreadL, double phaseR, double spreadR)
 {
-    const double fL = scannerFrac(L->phase + L->spread);
-    const double fR = scannerFrac(R->phase + R->spread);
+    const double fL = scannerFrac(phaseL + spreadL);
+    const double fR = scannerFrac(phaseR + spreadR);
     const double d = fL - fR;
     return 2.0 * (0.5 - std::fabs(std::fabs(d) - 0.5));
+}
+
+KVT_INLINE double phase_distance(const vibrato_state* L, const vibrato_state* R)
+{
+    return phase_distance(L->phase, L->spread, R->phase, R->spread);
 }
 
 }  // namespace Korventon
