@@ -2,6 +2,7 @@
 #include "line_cells.h"
 #include "line_common.h"
 #include "line_models.h"
+#include "line_pair_run.h"
 #include "scanner_block.h"
 
 namespace Korventon {
@@ -38,11 +39,12 @@ KVT_HOT_PATH void vibrato_process_mono(vibrato_state* s, const double* in, doubl
 namespace {
 
 // The same arithmetic as two calls of vibrato_process_mono. The input
-// filters and the cells do not depend on the scanner, so those of two
-// consecutive line samples run together (the front); the rest (the back)
-// follows the scanner sample by sample.
+// filters and the cells do not depend on the scanner, so those of a run of
+// consecutive line samples go first (the fronts); the scanning then follows
+// sample by sample, both channels' shared state in registers (PairRun).
 struct B3Pair {
-    static constexpr bool kFronts = true;
+    static constexpr bool kRuns = true;
+
     struct Front {
         PairTaps taps;
         double x[2];
@@ -63,27 +65,52 @@ struct B3Pair {
         run_cells_streams<TapUse::CellOutputs>(L, R, taps, count);
     }
 
-    static KVT_INLINE v2d back(vibrato_state* L, vibrato_state* R, const Front& f)
+    // Scans one line sample of both channels: plates, the position between
+    // two stator positions, display weights and output.
+    struct Scan {
+        v2d factors[6];
+        vibrato_state* lane[2];
+
+        KVT_INLINE v2d operator()(PairRun& run, const Front& f) const
+        {
+            v2d P[9];
+            b3_plates(run.modeWeight, factors, f.taps.t, P);
+            run.inertia_and_spread();
+            const v2d u = run.position();
+            double scanned[2];
+            for (int ch = 0; ch < 2; ++ch) {
+                double frac;
+                const int i = line_index(u[ch], kStatorCount, &frac);
+                scanned[ch] = b3_scanned(PairPlates{P, ch}, i, frac);
+                line_stator_weights(lane[ch], i, frac);
+            }
+            return run.output(v2d{scanned[0], scanned[1]}, v2d{f.x[0], f.x[1]});
+        }
+    };
+
+    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
+                                   double* distance, int count)
     {
-        line_crossfade(L);
-        line_crossfade(R);
-        v2d w[3], fa[6], P[9];
-        for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
-        for (int k = 0; k < 6; ++k) fa[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
-        b3_plates(w, fa, f.taps.t, P);
-        const double yL = b3_scan_and_output(L, PairPlates{P, 0}, f.x[0]);
-        const double yR = b3_scan_and_output(R, PairPlates{P, 1}, f.x[1]);
-        return v2d{yL, yR};
+        Scan scan;
+        for (int k = 0; k < 6; ++k) scan.factors[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
+        scan.lane[0] = L;
+        scan.lane[1] = R;
+        scanned_samples<B3Pair>(L, R, in, out, distance, count, scan);
     }
 
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
     {
+        line_crossfade(L);
+        line_crossfade(R);
         Front f;
         input(L, R, v2d{in[0], in[1]}, f);
         run_cells_pair<TapUse::CellOutputs>(L, R, f.taps);
-        const v2d y = back(L, R, f);
-        out[0] = y[0];
-        out[1] = y[1];
+        v2d w[3], fa[6], P[9];
+        for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
+        for (int k = 0; k < 6; ++k) fa[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
+        b3_plates(w, fa, f.taps.t, P);
+        out[0] = b3_scan_and_output(L, PairPlates{P, 0}, f.x[0]);
+        out[1] = b3_scan_and_output(R, PairPlates{P, 1}, f.x[1]);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "line_hires.h"
 #include "line_models.h"
+#include "line_pair_run.h"
 #include "scanner_block.h"
 
 namespace Korventon {
@@ -11,9 +12,11 @@ KVT_HOT_PATH void vibrato_process_mono_smooth(vibrato_state* s, const double* in
 
 namespace {
 
-// As the B3 line's paired form: the fronts of two line samples together.
+// As the B3 line's paired form: the fronts of a run of line samples first,
+// then the scanning with the shared state in registers.
 struct HiResPair {
-    static constexpr bool kFronts = true;
+    static constexpr bool kRuns = true;
+
     struct Front {
         PairTaps taps;
         double x[2];
@@ -34,13 +37,37 @@ struct HiResPair {
         run_cells_streams<TapUse::AllSections>(L, R, taps, count);
     }
 
-    static KVT_INLINE v2d back(vibrato_state* L, vibrato_state* R, const Front& f)
+    // Scans one line sample of both channels: the two of the 48 positions
+    // around the scanner, display weights and output.
+    struct Scan {
+        vibrato_state* lane[2];
+
+        KVT_INLINE v2d operator()(PairRun& run, const Front& f) const
+        {
+            run.inertia_and_spread();
+            const v2d u = run.position();
+            double scanned[2];
+            for (int ch = 0; ch < 2; ++ch) {
+                const double w[3] = {run.modeWeight[0][ch], run.modeWeight[1][ch],
+                                     run.modeWeight[2][ch]};
+                const StateFactors h = state_factors(lane[ch]);
+                const PairLane tp{&f.taps, ch};
+                double frac;
+                const int i = line_index(u[ch], kHiResPositions, &frac);
+                scanned[ch] = hires_position(w, h, tp, i) * (1.0 - frac) +
+                              hires_position(w, h, tp, i + 1) * frac;
+                double displayFrac;
+                const int j = line_index(u[ch], kStatorCount, &displayFrac);
+                line_stator_weights(lane[ch], j, displayFrac);
+            }
+            return run.output(v2d{scanned[0], scanned[1]}, v2d{f.x[0], f.x[1]});
+        }
+    };
+
+    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
+                                   double* distance, int count)
     {
-        line_crossfade(L);
-        line_crossfade(R);
-        const double yL = hires_scan_and_output<LinearBlend>(L, PairLane{&f.taps, 0}, f.x[0]);
-        const double yR = hires_scan_and_output<LinearBlend>(R, PairLane{&f.taps, 1}, f.x[1]);
-        return v2d{yL, yR};
+        scanned_samples<HiResPair>(L, R, in, out, distance, count, Scan{{L, R}});
     }
 
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)

@@ -75,14 +75,20 @@ KVT_INLINE StateFactors state_factors(const vibrato_state* s) { return {s->tremo
 // backwards, so that position 48 is plate 0 again. Only the two positions
 // around the scanner are ever needed, so only their plates are summed.
 template <typename Factors, typename Taps>
-KVT_INLINE double hires_position(const vibrato_state* s, const Factors& h, const Taps& tp, int k)
+KVT_INLINE double hires_position(const double* modeWeight, const Factors& h, const Taps& tp, int k)
 {
     const int plate = k < kHiResPlates ? k : kHiResPositions - k;
     const HiResPlate& q = kHiResPlateMap[plate];
     const double first = h.f[q.slot[0]] * tp[q.tap[0]];
     if (plate < kHiResSharedPlates) return first;
-    return s->modeWeight[0] * first + s->modeWeight[1] * (h.f[q.slot[1]] * tp[q.tap[1]]) +
-           s->modeWeight[2] * (h.f[q.slot[2]] * tp[q.tap[2]]);
+    return modeWeight[0] * first + modeWeight[1] * (h.f[q.slot[1]] * tp[q.tap[1]]) +
+           modeWeight[2] * (h.f[q.slot[2]] * tp[q.tap[2]]);
+}
+
+template <typename Factors, typename Taps>
+KVT_INLINE double hires_position(const vibrato_state* s, const Factors& h, const Taps& tp, int k)
+{
+    return hires_position(s->modeWeight, h, tp, k);
 }
 
 // The value between the two stator positions around u, linearly blended.

@@ -30,19 +30,6 @@ KVT_INLINE RateBand rate_band_of(const vibrato_state* L)
 // Host frames per stage pass: the stages' buffers stay in the first-level cache.
 constexpr int kScannerChunk = 64;
 
-// A line policy whose work falls into a front that does not depend on the
-// scanner's phase (input filters, cells) and a back that does declares
-// kFronts: the fronts of a run of line samples then run together, before the
-// backs with the control and lock steps between them.
-template <typename Line, typename = void>
-struct RunsFronts {
-    static constexpr bool value = false;
-};
-template <typename Line>
-struct RunsFronts<Line, decltype(void(Line::kFronts))> {
-    static constexpr bool value = Line::kFronts;
-};
-
 // A line policy that runs a whole stretch of line samples itself, control and
 // lock steps included, declares kRuns and has samples() with the arguments
 // of line_samples.
@@ -54,9 +41,6 @@ template <typename Line>
 struct RunsItself<Line, decltype(void(Line::kRuns))> {
     static constexpr bool value = Line::kRuns;
 };
-
-// Line samples whose fronts run together; the fronts stay in the first-level cache.
-constexpr int kFrontRun = 16;
 
 // `count` line samples of both channels (in and out hold left and right of
 // each), each between its control and its lock step; distance[m] receives
@@ -71,17 +55,6 @@ KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, 
     };
     if constexpr (RunsItself<Line>::value) {
         Line::samples(L, R, in, out, distance, count);
-    } else if constexpr (RunsFronts<Line>::value) {
-        for (int start = 0; start < count; start += kFrontRun) {
-            const int n = count - start < kFrontRun ? count - start : kFrontRun;
-            typename Line::Front fronts[kFrontRun];
-            Line::fronts(L, R, in + start, fronts, n);
-            for (int m = 0; m < n; ++m) {
-                const double g = control_step(L, R);
-                out[start + m] = Line::back(L, R, fronts[m]);
-                finish(start + m, g);
-            }
-        }
     } else {
         for (int m = 0; m < count; ++m) {
             const double g = control_step(L, R);
