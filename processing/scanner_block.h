@@ -22,8 +22,8 @@ enum class RateBand { Oversampled, Native, Downsampled };
 
 KVT_INLINE RateBand rate_band_of(const vibrato_state* L)
 {
-    if (L->stereoFunction == vibrato_process_os2x_stereo) return RateBand::Oversampled;
-    if (L->stereoFunction == vibrato_process_noos_stereo) return RateBand::Native;
+    if (L->rateBand == 0) return RateBand::Oversampled;
+    if (L->rateBand == 1) return RateBand::Native;
     return RateBand::Downsampled;
 }
 

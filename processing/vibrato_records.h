@@ -183,6 +183,11 @@ struct vibrato_state {
     double smoothAmplitude[16];
     double smoothAmplitudeWeights[3];
     uint8_t smoothAmplitudeValid;
+    // Which of the three stereo functions the host rate selected (0 twice,
+    // 1 once, 2 a half or a quarter of the host rate), for the block forms:
+    // the addresses of functions built in several versions are not a safe
+    // thing to compare.
+    int32_t rateBand;
 };
 
 // The rate at which the line runs for a host rate: what every design and

@@ -141,6 +141,7 @@ void designShelf(biquad_state* shelf, double freq, double q, double gainDb, doub
 // a multiple of the host rate, and the down-sampling wrapper's mask and gain.
 struct RateBand {
     StereoFunction function;
+    int32_t band;
     double lineRatePerHostRate;
     bool downsamples;
     int32_t mask;
@@ -149,10 +150,10 @@ struct RateBand {
 
 RateBand rateBandFor(double hostRate)
 {
-    if (hostRate <= 48000.0) return {vibrato_process_os2x_stereo, 2.0, false, 0, 0.0};
-    if (hostRate <= 96000.0) return {vibrato_process_noos_stereo, 1.0, false, 0, 0.0};
-    if (hostRate <= 192000.0) return {vibrato_process_dsmp_stereo, 0.5, true, 1, 1.0};
-    return {vibrato_process_dsmp_stereo, 0.25, true, 3, 2.0};
+    if (hostRate <= 48000.0) return {vibrato_process_os2x_stereo, 0, 2.0, false, 0, 0.0};
+    if (hostRate <= 96000.0) return {vibrato_process_noos_stereo, 1, 1.0, false, 0, 0.0};
+    if (hostRate <= 192000.0) return {vibrato_process_dsmp_stereo, 2, 0.5, true, 1, 1.0};
+    return {vibrato_process_dsmp_stereo, 2, 0.25, true, 3, 2.0};
 }
 
 void clearCells(vibrato_state* state)
@@ -290,6 +291,7 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
 
     const RateBand band = rateBandFor(hostRate);
     state->stereoFunction = band.function;
+    state->rateBand = band.band;
     if (band.downsamples) {
         state->downsampleMask = band.mask;
         state->downsampleGain = band.gain;
