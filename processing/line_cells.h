@@ -274,65 +274,110 @@ KVT_INLINE StreamCoefs stream_coefs(const vibrato_state* L, const vibrato_state*
     return k;
 }
 
-// Cell `cell` of one stream's sample.
-template <TapUse Use>
-KVT_INLINE v2d stream_cell(const StreamCoefs& k, double* hin, double* hap, PairTaps& t, int cell,
-                           v2d x)
+// What one step of the two streams reads, both channels: in the low half the
+// first stream's stored values of its cell, in the high half the second
+// stream's of its cell. Each step leaves its results where the step that
+// reads them next finds them, so no value is gathered from two places.
+struct CellSlot {
+    v4d v[6];  // in1, ap1, in2, ap2, in3, ap3
+};
+
+KVT_INLINE v2d slot_half(const CellSlot& s, int value, int half)
 {
-    CellHistory h = load_history(hin, hap, cell);
-    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * cell + 1);
-    store_history(hin, hap, cell, h);
+    return load2(reinterpret_cast<const double*>(&s.v[value]) + 2 * half);
+}
+
+KVT_INLINE void set_slot_half(CellSlot& s, int value, int half, v2d x)
+{
+    store2(reinterpret_cast<double*>(&s.v[value]) + 2 * half, x);
+}
+
+KVT_INLINE CellHistory slot_history(const CellSlot& s, int half)
+{
+    return {slot_half(s, 0, half), slot_half(s, 1, half), slot_half(s, 2, half),
+            slot_half(s, 3, half), slot_half(s, 4, half), slot_half(s, 5, half)};
+}
+
+KVT_INLINE void set_slot_history(CellSlot& s, int half, const CellHistory& h)
+{
+    const v2d* values[6] = {&h.in1, &h.ap1, &h.in2, &h.ap2, &h.in3, &h.ap3};
+    for (int i = 0; i < 6; ++i) set_slot_half(s, i, half, *values[i]);
+}
+
+// The step at which the first stream runs cell c is c; the second stream
+// runs cell c at step c + kCellLag (around the 18 steps of a round).
+constexpr int kFirst = 0, kSecond = 1;
+KVT_INLINE int second_step_of(int cell) { return (cell + kCellLag) % kLineCells; }
+
+// Cell `step` of the first stream's sample alone.
+template <TapUse Use>
+KVT_INLINE v2d first_alone(const StreamCoefs& k, CellSlot* slots, PairTaps& t, int step, v2d x)
+{
+    CellHistory h = slot_history(slots[step], kFirst);
+    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * step + 1);
+    set_slot_history(slots[second_step_of(step)], kSecond, h);
     return x;
 }
 
-// Cell ca of the first stream's sample and cell cb of the second's at once.
+// The second stream's cell at `step` alone.
 template <TapUse Use>
-KVT_INLINE void stream_cells(const StreamCoefs& k, double* hin, double* hap, PairTaps& ta, int ca,
-                             v2d& xa, PairTaps& tb, int cb, v2d& xb)
+KVT_INLINE v2d second_alone(const StreamCoefs& k, CellSlot* slots, PairTaps& t, int step, v2d x)
 {
-    const CellHistory ha = load_history(hin, hap, ca);
-    const CellHistory hb = load_history(hin, hap, cb);
-    v4d in1 = join(ha.in1, hb.in1), ap1 = join(ha.ap1, hb.ap1);
-    v4d in2 = join(ha.in2, hb.in2), ap2 = join(ha.ap2, hb.ap2);
-    v4d in3 = join(ha.in3, hb.in3), ap3 = join(ha.ap3, hb.ap3);
+    const int cell = (step + kLineCells - kCellLag) % kLineCells;
+    CellHistory h = slot_history(slots[step], kSecond);
+    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * cell + 1);
+    set_slot_history(slots[cell], kFirst, h);
+    return x;
+}
+
+// Both streams at `step`: the first at cell `step` of ta, the second at its
+// own cell of tb. x holds both streams' cell inputs and receives their outputs.
+template <TapUse Use>
+KVT_INLINE void both_streams(const StreamCoefs& k, CellSlot* slots, PairTaps& ta, PairTaps& tb,
+                             int step, v4d& x)
+{
+    const int cb = (step + kLineCells - kCellLag) % kLineCells;
+    CellSlot& in = slots[step];
+    v4d in1 = in.v[0], ap1 = in.v[1], in2 = in.v[2], ap2 = in.v[3], in3 = in.v[4], ap3 = in.v[5];
     const v8d t = saturated(k.sat8, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3, 4, 5, 6, 7));
     const v4d t1 = __builtin_shufflevector(t, t, 0, 1, 2, 3);
     const v4d t2 = __builtin_shufflevector(t, t, 4, 5, 6, 7);
     v4d out[3];
-    const v4d x = cell_step<Use>(k.both, join(xa, xb), t1, t2, in1, ap1, in2, ap2, in3, ap3, out);
-    xa = low(x);
-    xb = high(x);
+    x = cell_step<Use>(k.both, x, t1, t2, in1, ap1, in2, ap2, in3, ap3, out);
     for (int j = Use == TapUse::AllSections ? 0 : 2; j < 3; ++j) {
-        ta.t[3 * ca + 1 + j] = low(out[j]);
+        ta.t[3 * step + 1 + j] = low(out[j]);
         tb.t[3 * cb + 1 + j] = high(out[j]);
     }
-    store_history(hin, hap, ca, {low(in1), low(ap1), low(in2), low(ap2), low(in3), low(ap3)});
-    store_history(hin, hap, cb, {high(in1), high(ap1), high(in2), high(ap2), high(in3), high(ap3)});
+    const v4d results[6] = {in1, ap1, in2, ap2, in3, ap3};
+    CellSlot& toSecond = slots[second_step_of(step)];
+    CellSlot& toFirst = slots[cb];
+    for (int i = 0; i < 6; ++i) {
+        set_slot_half(toSecond, i, kSecond, low(results[i]));
+        set_slot_half(toFirst, i, kFirst, high(results[i]));
+    }
 }
+
+// Replaces one half of x.
+KVT_INLINE v4d with_first(v4d x, v2d a) { return __builtin_shufflevector(x, join(a, a), 4, 5, 2, 3); }
+KVT_INLINE v4d with_second(v4d x, v2d b) { return __builtin_shufflevector(x, join(b, b), 0, 1, 4, 5); }
 
 // One round: the first stream runs all cells of its sample (ta); the second
 // first finishes the last kCellLag cells of the sample before (tb, when
 // there is one), then runs the first cells of the sample after (tc, when
 // there is one), kCellLag cells behind.
 template <TapUse Use>
-KVT_INLINE void stream_round(const StreamCoefs& k, double* hin, double* hap, PairTaps& ta,
-                             PairTaps* tb, PairTaps* tc, v2d& xa, v2d& xb)
+KVT_INLINE void stream_round(const StreamCoefs& k, CellSlot* slots, PairTaps& ta, PairTaps* tb,
+                             PairTaps* tc, v4d& x)
 {
-    xa = ta.t[0];
+    x = with_first(x, ta.t[0]);
 #pragma GCC unroll 18
-    for (int cell = 0; cell < kLineCells; ++cell) {
-        if (cell < kCellLag) {
-            if (tb)
-                stream_cells<Use>(k, hin, hap, ta, cell, xa, *tb, kLineCells - kCellLag + cell, xb);
-            else
-                xa = stream_cell<Use>(k, hin, hap, ta, cell, xa);
-        } else {
-            if (cell == kCellLag && tc) xb = tc->t[0];
-            if (tc)
-                stream_cells<Use>(k, hin, hap, ta, cell, xa, *tc, cell - kCellLag, xb);
-            else
-                xa = stream_cell<Use>(k, hin, hap, ta, cell, xa);
-        }
+    for (int step = 0; step < kLineCells; ++step) {
+        PairTaps* second = step < kCellLag ? tb : tc;
+        if (step == kCellLag && tc) x = with_second(x, tc->t[0]);
+        if (second)
+            both_streams<Use>(k, slots, ta, *second, step, x);
+        else
+            x = with_first(x, first_alone<Use>(k, slots, ta, step, low(x)));
     }
 }
 
@@ -342,17 +387,26 @@ KVT_INLINE void run_cells_streams(vibrato_state* L, vibrato_state* R, Taps& taps
     const StreamCoefs k = stream_coefs(L, R);
     double* hin = L->cellInputs;
     double* hap = L->cellAllpassOutputs;
-    v2d xa = {0.0, 0.0}, xb = {0.0, 0.0};
+    CellSlot slots[kLineCells];
+    for (int cell = 0; cell < kLineCells; ++cell)
+        set_slot_history(slots[cell], kFirst, load_history(hin, hap, cell));
+    v4d x = {0.0, 0.0, 0.0, 0.0};
     for (int first = 0; first < count; first += 2) {
         PairTaps* before = first > 0 ? &taps(first - 1) : nullptr;
         PairTaps* after = first + 1 < count ? &taps(first + 1) : nullptr;
-        stream_round<Use>(k, hin, hap, taps(first), before, after, xa, xb);
+        stream_round<Use>(k, slots, taps(first), before, after, x);
     }
-    // The second stream's last sample has its last cells still to run.
     if (count % 2 == 0) {
+        // The second stream's last sample has its last cells still to run;
+        // then every cell's values are where the first stream would read them.
         PairTaps& last = taps(count - 1);
-        for (int cell = kLineCells - kCellLag; cell < kLineCells; ++cell)
-            xb = stream_cell<Use>(k, hin, hap, last, cell, xb);
+        v2d xb = high(x);
+        for (int step = 0; step < kCellLag; ++step) xb = second_alone<Use>(k, slots, last, step, xb);
+        for (int cell = 0; cell < kLineCells; ++cell)
+            store_history(hin, hap, cell, slot_history(slots[cell], kFirst));
+    } else {
+        for (int cell = 0; cell < kLineCells; ++cell)
+            store_history(hin, hap, cell, slot_history(slots[second_step_of(cell)], kSecond));
     }
 }
 
