@@ -5,6 +5,11 @@
 #include <cmath>
 #include <climits>
 
+// Vector values of the engine only pass between functions that are inlined
+// into one per-sample function, so the calling convention they would have
+// without AVX never comes into play.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace Korventon {
 
 // Pushes magnitudes below about 1e-28 to zero so that recursions never run
