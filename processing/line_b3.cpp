@@ -45,22 +45,10 @@ namespace {
 struct B3Pair {
     static constexpr bool kRuns = true;
 
-    struct Front {
-        PairTaps taps;
-        double x[2];
-    };
+    using Front = CellFront;
 
-    static KVT_INLINE void input(vibrato_state* L, vibrato_state* R, v2d in, Front& f)
+    static KVT_INLINE void cells(vibrato_state* L, vibrato_state* R, Front* f, int count)
     {
-        f.x[0] = flush(in[0]);
-        f.x[1] = flush(in[1]);
-        f.taps.t[0] = v2d{line_input(L, f.x[0]), line_input(R, f.x[1])};
-    }
-
-    static KVT_INLINE void fronts(vibrato_state* L, vibrato_state* R, const v2d* in, Front* f,
-                                  int count)
-    {
-        for (int m = 0; m < count; ++m) input(L, R, in[m], f[m]);
         auto taps = [f](int m) -> PairTaps& { return f[m].taps; };
         run_cells_streams<TapUse::CellOutputs>(L, R, taps, count);
     }
@@ -84,7 +72,7 @@ struct B3Pair {
                 scanned[ch] = b3_scanned(PairPlates{P, ch}, i, frac);
                 line_stator_weights(lane[ch], i, frac);
             }
-            return run.output(v2d{scanned[0], scanned[1]}, v2d{f.x[0], f.x[1]});
+            return run.output(v2d{scanned[0], scanned[1]}, f.x);
         }
     };
 
@@ -102,15 +90,16 @@ struct B3Pair {
     {
         line_crossfade(L);
         line_crossfade(R);
-        Front f;
-        input(L, R, v2d{in[0], in[1]}, f);
-        run_cells_pair<TapUse::CellOutputs>(L, R, f.taps);
+        const double xL = flush(in[0]), xR = flush(in[1]);
+        PairTaps taps;
+        taps.t[0] = v2d{line_input(L, xL), line_input(R, xR)};
+        run_cells_pair<TapUse::CellOutputs>(L, R, taps);
         v2d w[3], fa[6], P[9];
         for (int k = 0; k < 3; ++k) w[k] = v2d{L->modeWeight[k], R->modeWeight[k]};
         for (int k = 0; k < 6; ++k) fa[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
-        b3_plates(w, fa, f.taps.t, P);
-        out[0] = b3_scan_and_output(L, PairPlates{P, 0}, f.x[0]);
-        out[1] = b3_scan_and_output(R, PairPlates{P, 1}, f.x[1]);
+        b3_plates(w, fa, taps.t, P);
+        out[0] = b3_scan_and_output(L, PairPlates{P, 0}, xL);
+        out[1] = b3_scan_and_output(R, PairPlates{P, 1}, xR);
     }
 };
 

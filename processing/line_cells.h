@@ -245,7 +245,7 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
 // left in it: for the second stream that happened kCellLag cells ago, which
 // gives the saturation and its division time to be ready, for the first
 // 18 - kCellLag cells ago. Each lane computes what run_cells_pair computes.
-constexpr int kCellLag = 6;
+constexpr int kCellLag = kLineCells / 2;
 
 // The constants of the four-lane steps: both channels twice.
 struct StreamCoefs {
@@ -348,13 +348,13 @@ KVT_INLINE void both_streams(const StreamCoefs& k, CellSlot* slots, PairTaps& ta
         ta.t[3 * step + 1 + j] = low(out[j]);
         tb.t[3 * cb + 1 + j] = high(out[j]);
     }
+    // Half a round behind, the second stream runs cell c at the step after
+    // which the first one runs it again: both streams' results go to the
+    // same slot, each to the other's half.
+    static_assert(2 * kCellLag == kLineCells, "the streams are half a round apart");
     const v4d results[6] = {in1, ap1, in2, ap2, in3, ap3};
-    CellSlot& toSecond = slots[second_step_of(step)];
-    CellSlot& toFirst = slots[cb];
-    for (int i = 0; i < 6; ++i) {
-        set_slot_half(toSecond, i, kSecond, low(results[i]));
-        set_slot_half(toFirst, i, kFirst, high(results[i]));
-    }
+    CellSlot& next = slots[cb];
+    for (int i = 0; i < 6; ++i) next.v[i] = __builtin_shufflevector(results[i], results[i], 2, 3, 0, 1);
 }
 
 // Replaces one half of x.

@@ -17,22 +17,10 @@ namespace {
 struct HiResPair {
     static constexpr bool kRuns = true;
 
-    struct Front {
-        PairTaps taps;
-        double x[2];
-    };
+    using Front = CellFront;
 
-    static KVT_INLINE void input(vibrato_state* L, vibrato_state* R, v2d in, Front& f)
+    static KVT_INLINE void cells(vibrato_state* L, vibrato_state* R, Front* f, int count)
     {
-        f.x[0] = flush(in[0]);
-        f.x[1] = flush(in[1]);
-        f.taps.t[0] = v2d{LinearBlend::input(L, f.x[0]), LinearBlend::input(R, f.x[1])};
-    }
-
-    static KVT_INLINE void fronts(vibrato_state* L, vibrato_state* R, const v2d* in, Front* f,
-                                  int count)
-    {
-        for (int m = 0; m < count; ++m) input(L, R, in[m], f[m]);
         auto taps = [f](int m) -> PairTaps& { return f[m].taps; };
         run_cells_streams<TapUse::AllSections>(L, R, taps, count);
     }
@@ -60,7 +48,7 @@ struct HiResPair {
                 const int j = line_index(u[ch], kStatorCount, &displayFrac);
                 line_stator_weights(lane[ch], j, displayFrac);
             }
-            return run.output(v2d{scanned[0], scanned[1]}, v2d{f.x[0], f.x[1]});
+            return run.output(v2d{scanned[0], scanned[1]}, f.x);
         }
     };
 

@@ -223,20 +223,30 @@ KVT_INLINE double phase_distance(const PairRun& run)
     return phase_distance(run.phase[0], run.spread[0], run.phase[1], run.spread[1]);
 }
 
-// A run of line samples of a line with cells: Line::fronts runs the input
-// filters and cells of up to kFrontRun samples at a time, then the samples
-// are scanned one by one between their control and lock steps, the shared
-// state in registers. scan(run, front) returns both channels' line output.
+// The input and the taps of one line sample of a line with cells.
+struct CellFront {
+    PairTaps taps;
+    v2d x;
+};
+
+// A run of line samples of a line with cells: the input filters of up to
+// kFrontRun samples, then their cells (Line::cells), then the samples are
+// scanned one by one between their control and lock steps, the shared state
+// in registers throughout. scan(run, front) returns both channels' output.
 template <typename Line, typename Scan>
 KVT_INLINE void scanned_samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
                                 double* distance, int count, Scan scan)
 {
-    constexpr int kFrontRun = 16;  // their taps stay in the first-level cache
+    constexpr int kFrontRun = 32;  // their taps stay in the first-level cache
+    PairRun run(L, R);
     for (int start = 0; start < count; start += kFrontRun) {
         const int n = count - start < kFrontRun ? count - start : kFrontRun;
-        typename Line::Front f[kFrontRun];
-        Line::fronts(L, R, in + start, f, n);
-        PairRun run(L, R);
+        CellFront f[kFrontRun];
+        for (int m = 0; m < n; ++m) {
+            f[m].x = flush(in[start + m]);
+            f[m].taps.t[0] = run.input(f[m].x);
+        }
+        Line::cells(L, R, f, n);
         for (int m = 0; m < n; ++m) {
             const double g = control_step(run);
             run.crossfade();
