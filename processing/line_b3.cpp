@@ -77,13 +77,13 @@ struct B3Pair {
     };
 
     static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count)
+                                   double* distance, int count, int every)
     {
         Scan scan;
         for (int k = 0; k < 6; ++k) scan.factors[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
         scan.lane[0] = L;
         scan.lane[1] = R;
-        scanned_samples<B3Pair>(L, R, in, out, distance, count, scan);
+        scanned_samples<B3Pair>(L, R, in, out, distance, count, every, scan);
     }
 
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)

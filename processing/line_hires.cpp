@@ -53,9 +53,9 @@ struct HiResPair {
     };
 
     static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count)
+                                   double* distance, int count, int every)
     {
-        scanned_samples<HiResPair>(L, R, in, out, distance, count, Scan{{L, R}});
+        scanned_samples<HiResPair>(L, R, in, out, distance, count, every, Scan{{L, R}});
     }
 
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)

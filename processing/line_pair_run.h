@@ -235,7 +235,7 @@ struct CellFront {
 // in registers throughout. scan(run, front) returns both channels' output.
 template <typename Line, typename Scan>
 KVT_INLINE void scanned_samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                double* distance, int count, Scan scan)
+                                double* distance, int count, int every, Scan scan)
 {
     constexpr int kFrontRun = 32;  // their taps stay in the first-level cache
     PairRun run(L, R);
@@ -252,7 +252,8 @@ KVT_INLINE void scanned_samples(vibrato_state* L, vibrato_state* R, const v2d* i
             run.crossfade();
             out[start + m] = scan(run, f[m]);
             lock_step(run, g);
-            if (distance) distance[start + m] = phase_distance(run);
+            const int done = start + m + 1;
+            if (distance && done % every == 0) distance[done / every - 1] = phase_distance(run);
         }
     }
 }

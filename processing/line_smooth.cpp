@@ -75,7 +75,7 @@ struct SmoothPair {
     }
 
     static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count)
+                                   double* distance, int count, int every)
     {
         PairRun run(L, R);
         v2d stages[kSmoothStageCount + 1];
@@ -126,7 +126,7 @@ struct SmoothPair {
             }
             out[m] = run.output(v2d{amp[0], amp[1]} * a, x);
             lock_step(run, g);
-            if (distance) distance[m] = phase_distance(run);
+            if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(run);
         }
         for (int n = 1; n <= kSmoothStageCount; ++n) {
             L->smoothStages[n] = stages[n][0];

@@ -43,18 +43,19 @@ struct RunsItself<Line, decltype(void(Line::kRuns))> {
 };
 
 // `count` line samples of both channels (in and out hold left and right of
-// each), each between its control and its lock step; distance[m] receives
-// the scanners' phase distance after sample m unless it is nullptr.
+// each), each between its control and its lock step; unless distance is
+// nullptr, distance[m / every] receives the scanners' phase distance after
+// every every-th sample m (the last line sample of each host frame).
 template <typename Line>
 KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                             double* distance, int count)
+                             double* distance, int count, int every = 1)
 {
     auto finish = [&](int m, double g) {
         lock_step(L, R, g);
-        if (distance) distance[m] = phase_distance(L, R);
+        if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(L, R);
     };
     if constexpr (RunsItself<Line>::value) {
-        Line::samples(L, R, in, out, distance, count);
+        Line::samples(L, R, in, out, distance, count, every);
     } else {
         for (int m = 0; m < count; ++m) {
             const double g = control_step(L, R);
@@ -74,7 +75,6 @@ KVT_INLINE void oversampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
                                   double* distance, int n)
 {
     v2d lineIn[2 * kScannerChunk], lineOut[2 * kScannerChunk];
-    double after[2 * kScannerChunk];
     {
         UpFilters up(L, R);
         for (int i = 0; i < n; ++i) {
@@ -82,9 +82,7 @@ KVT_INLINE void oversampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
             lineIn[2 * i + 1] = up(v2d{0.0, 0.0});
         }
     }
-    line_samples<Line>(L, R, lineIn, lineOut, distance ? after : nullptr, 2 * n);
-    if (distance)
-        for (int i = 0; i < n; ++i) distance[i] = after[2 * i + 1];
+    line_samples<Line>(L, R, lineIn, lineOut, distance, 2 * n, 2);
     DownFilters down(L, R);
     for (int i = 0; i < n; ++i) {
         const v2d z = down.step(lineOut[2 * i]);

@@ -82,11 +82,6 @@ constexpr int kStageFrames = 128;
 // How long Bypass takes to fade the scanner out or in.
 constexpr double kBypassFadeSeconds = 0.03;
 
-inline double smoothTowards(double value, double target, double c)
-{
-    return flush(value + (target - value) * c);
-}
-
 // Keeps denormal arithmetic out of the block by setting flush-to-zero and
 // denormals-are-zero, and restores the host's mode afterwards.
 class DenormalGuard {
@@ -257,28 +252,36 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
         const int n = std::min(kStageFrames, frames - start);
         double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
         double gains[kStageFrames], widths[kStageFrames];
+        // The four smoothers side by side: input gain, input width, output
+        // gain, output width.
+        typedef double v4 __attribute__((vector_size(32)));
+        v4 smoothed = {inGain, inWidth, outGain, outWidth};
+        const v4 targets = {inGainTarget, inWidthTarget, outGainTarget, outWidthTarget};
         for (int k = 0; k < n; ++k) {
             const int i = start + k;
-            inGain = smoothTowards(inGain, inGainTarget, c);
-            inWidth = smoothTowards(inWidth, inWidthTarget, c);
-            outGain = smoothTowards(outGain, outGainTarget, c);
-            outWidth = smoothTowards(outWidth, outWidthTarget, c);
-            gains[k] = outGain;
-            widths[k] = outWidth;
+            smoothed = flush(smoothed + (targets - smoothed) * c);
+            const double gainIn = smoothed[0], widthIn = smoothed[1];
+            gains[k] = smoothed[2];
+            widths[k] = smoothed[3];
 
             double a = double(in0[i]);
             double b = double(in1[i]);
             // A non-finite sample would poison every recursion of the line for good.
             if (!std::isfinite(a)) a = 0.0;
             if (!std::isfinite(b)) b = 0.0;
-            a *= inGain;
-            b = readRight ? b * inGain : a;
+            a *= gainIn;
+            b = readRight ? b * gainIn : a;
 
             const double mid = (a + b) * 0.5;
-            const double side = (a - b) * inWidth;
+            const double side = (a - b) * widthIn;
             l[k] = mid + side;
             r[k] = mid - side;
         }
+
+        inGain = smoothed[0];
+        inWidth = smoothed[1];
+        outGain = smoothed[2];
+        outWidth = smoothed[3];
 
         vibrato_process_block(stateLeft, stateRight, l, r, distance, n);
 
