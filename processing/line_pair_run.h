@@ -79,8 +79,9 @@ struct PairRun {
         oneMinusDecel, accelGlide, decelGlide, glideWeight, spread, spreadTarget;
     v2d phase, effectiveIncrement, rndFactor;
     v2d handoverOffset, handoverDecay;
+    RandomBlends blends;
 
-    KVT_INLINE PairRun(vibrato_state* l, vibrato_state* r) : L(l), R(r)
+    KVT_INLINE PairRun(vibrato_state* l, vibrato_state* r) : L(l), R(r), blends(l, r)
     {
         for (int k = 0; k < 3; ++k) {
             modeWeight[k] = pair_of(L->modeWeight[k], R->modeWeight[k]);
@@ -206,7 +207,8 @@ struct PairRun {
 KVT_INLINE double control_step(PairRun& run)
 {
     double fL, fR;
-    const double g = control_step(run.L, run.R, run.glideWeight[0], run.glideWeight[1], &fL, &fR);
+    const double g = control_step(run.L, run.R, run.blends, run.glideWeight[0],
+                                  run.glideWeight[1], &fL, &fR);
     run.rndFactor = v2d{fL, fR};
     return g;
 }

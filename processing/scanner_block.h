@@ -57,8 +57,9 @@ KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, 
     if constexpr (RunsItself<Line>::value) {
         Line::samples(L, R, in, out, distance, count, every);
     } else {
+        const RandomBlends blends(L, R);
         for (int m = 0; m < count; ++m) {
-            const double g = control_step(L, R);
+            const double g = control_step(L, R, blends);
             double o[2];
             const double i2[2] = {in[m][0], in[m][1]};
             Line::run(L, R, i2, o);

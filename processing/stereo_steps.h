@@ -108,12 +108,32 @@ KVT_INLINE double draw_random(uint32_t& seed)
     return (seed * (1.0 / 2147483648.0) - 0.5) * 48.0;
 }
 
-KVT_INLINE double random_exponent(const vibrato_state* x, double bL, double bR, double lever)
+// How a channel's random exponent blends the two smoothed sequences, and its
+// depth, at the lever position: fixed while a block runs.
+struct RandomBlend {
+    double m, oneMinusM, depth;
+};
+
+KVT_INLINE RandomBlend random_blend(const vibrato_state* x, double lever)
 {
     const double m = x->rndDiffSlow * (1.0 - lever) + x->rndDiffFast * lever;
     const double depth = x->slowRndDepth * (1.0 - lever) + x->fastRndDepth * lever;
-    return std::clamp((bR * m + bL * (1.0 - m)) * depth, -0.5, 0.5);
+    return {m, 1.0 - m, depth};
 }
+
+KVT_INLINE double random_exponent(const RandomBlend& k, double bL, double bR)
+{
+    return std::clamp((bR * k.m + bL * k.oneMinusM) * k.depth, -0.5, 0.5);
+}
+
+// Both channels' blends; the left state's lever serves both.
+struct RandomBlends {
+    RandomBlend left, right;
+    KVT_INLINE RandomBlends(const vibrato_state* L, const vibrato_state* R)
+        : left(random_blend(L, L->leverEffective)), right(random_blend(R, L->leverEffective))
+    {
+    }
+};
 
 // e^(e ln B): exactly 1 for the exponent 0 of a channel without random
 // modulation, without calling the exponential.
@@ -127,8 +147,8 @@ KVT_INLINE double random_factor(double exponent, double logBase)
 // glideL and glideR are the channels' glide weights, *factorL and *factorR
 // receive their random factors. Returns the mean glide weight that the lock
 // step uses too.
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, double glideL, double glideR,
-                               double* factorL, double* factorR)
+KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, const RandomBlends& blends,
+                               double glideL, double glideR, double* factorL, double* factorR)
 {
     const double g = 0.5 * glideR + 0.5 * glideL;
 
@@ -147,9 +167,8 @@ KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, double glideL
     R->rndStage2 = flush(R->rndStage1 + (R->rndStage2 - R->rndStage1) * c);
     const double bL = L->rndStage2, bR = R->rndStage2;
 
-    const double lever = L->leverEffective;
-    const double eL = random_exponent(L, bL, bR, lever);
-    const double eR = random_exponent(R, bL, bR, lever);
+    const double eL = random_exponent(blends.left, bL, bR);
+    const double eR = random_exponent(blends.right, bL, bR);
 
     const double base = L->rndBase + (L->rndBaseTarget - L->rndBase) * g;
     L->rndBase = base;
@@ -164,9 +183,10 @@ KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, double glideL
     return g;
 }
 
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R)
+KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, const RandomBlends& blends)
 {
-    return control_step(L, R, L->glideWeight, R->glideWeight, &L->rndFactor, &R->rndFactor);
+    return control_step(L, R, blends, L->glideWeight, R->glideWeight, &L->rndFactor,
+                        &R->rndFactor);
 }
 
 // Once per line sample after both lines advanced: couples the two scanner
