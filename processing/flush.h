@@ -5,12 +5,19 @@
 #include <cmath>
 #include <climits>
 
+// Vector values of the engine only pass between functions that are inlined
+// into one per-sample function, so the calling convention they would have
+// without AVX never comes into play.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace Korventon {
 
 // Pushes magnitudes below about 1e-28 to zero so that recursions never run
 // on denormal numbers. The two additions must happen in this order and must
 // not be folded by the compiler, hence no -ffast-math for the engine.
-KVT_INLINE double flush(double v)
+// Also for GCC vector types, lane by lane.
+template <typename T>
+KVT_INLINE T flush(T v)
 {
     v += 1e-12;
     v -= 1e-12;

@@ -14,6 +14,7 @@ namespace Korventon {
 
 typedef double v2d __attribute__((vector_size(16)));
 typedef double v4d __attribute__((vector_size(32)));
+typedef double v8d __attribute__((vector_size(64)));
 // Four-lane values only pass between functions that are inlined into one
 // per-sample function, so the calling convention they would have without AVX
 // never comes into play.
@@ -167,11 +168,8 @@ KVT_INLINE void run_cells(vibrato_state* s, MonoTaps& taps)
     }
 }
 
-// Runs both channels' chains on taps.t[0]; their histories are interleaved,
-// so each pair of values is one load, and the saturation of both stored
-// values of both channels is one four-lane vector.
-template <TapUse Use>
-KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& taps)
+// Both channels' cell constants side by side, left and right.
+KVT_INLINE CellCoefs<v2d> pair_cell_coefs(const vibrato_state* L, const vibrato_state* R)
 {
     const CellCoefs<double> cl = cell_coefs(L), cr = cell_coefs(R);
     CellCoefs<v2d> cc;
@@ -182,26 +180,233 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
     }
     cc.k23 = v2d{cl.k23, cr.k23};
     cc.k123 = v2d{cl.k123, cr.k123};
-    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
+    return cc;
+}
 
+KVT_INLINE v4d join(v2d a, v2d b) { return __builtin_shufflevector(a, b, 0, 1, 2, 3); }
+KVT_INLINE v2d low(v4d v) { return __builtin_shufflevector(v, v, 0, 1); }
+KVT_INLINE v2d high(v4d v) { return __builtin_shufflevector(v, v, 2, 3); }
+
+// The six stored values of one cell of both channels.
+struct CellHistory {
+    v2d in1, ap1, in2, ap2, in3, ap3;
+};
+
+KVT_INLINE CellHistory load_history(const double* hin, const double* hap, int cell)
+{
+    const double* i3 = hin + kCellStride * 3 * cell;
+    const double* a3 = hap + kCellStride * 3 * cell;
+    return {load2(i3), load2(a3), load2(i3 + 2), load2(a3 + 2), load2(i3 + 4), load2(a3 + 4)};
+}
+
+KVT_INLINE void store_history(double* hin, double* hap, int cell, const CellHistory& h)
+{
+    double* i3 = hin + kCellStride * 3 * cell;
+    double* a3 = hap + kCellStride * 3 * cell;
+    store2(i3, h.in1);
+    store2(i3 + 2, h.in2);
+    store2(i3 + 4, h.in3);
+    store2(a3, h.ap1);
+    store2(a3 + 2, h.ap2);
+    store2(a3 + 4, h.ap3);
+}
+
+// One cell of both channels: the saturation of both stored values of both
+// channels is one four-lane vector.
+template <TapUse Use>
+KVT_INLINE v2d pair_cell(const CellCoefs<v2d>& cc, const SaturationCoefs<v4d>& sat, v2d x,
+                         CellHistory& h, v2d* taps)
+{
+    const v4d t = saturated(sat, join(h.in1, h.ap1));
+    return cell_step<Use>(cc, x, low(t), high(t), h.in1, h.ap1, h.in2, h.ap2, h.in3, h.ap3, taps);
+}
+
+// Runs both channels' chains on taps.t[0]; their histories are interleaved,
+// so each pair of values is one load.
+template <TapUse Use>
+KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& taps)
+{
+    const CellCoefs<v2d> cc = pair_cell_coefs(L, R);
+    const SaturationCoefs<v4d> sat = saturation_coefs(L, R);
     double* hin = L->cellInputs;
     double* hap = L->cellAllpassOutputs;
     v2d v = taps.t[0];
     for (int cell = 0; cell < kLineCells; ++cell) {
-        double* i3 = hin + kCellStride * 3 * cell;
-        double* a3 = hap + kCellStride * 3 * cell;
-        v2d in1 = load2(i3), in2 = load2(i3 + 2), in3 = load2(i3 + 4);
-        v2d ap1 = load2(a3), ap2 = load2(a3 + 2), ap3 = load2(a3 + 4);
-        const v4d t = saturated(sat, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3));
-        v = cell_step<Use>(cc, v, __builtin_shufflevector(t, t, 0, 1),
-                           __builtin_shufflevector(t, t, 2, 3), in1, ap1, in2, ap2, in3, ap3,
-                           taps.t + 3 * cell + 1);
-        store2(i3, in1);
-        store2(i3 + 2, in2);
-        store2(i3 + 4, in3);
-        store2(a3, ap1);
-        store2(a3 + 2, ap2);
-        store2(a3 + 4, ap3);
+        CellHistory h = load_history(hin, hap, cell);
+        v = pair_cell<Use>(cc, sat, v, h, taps.t + 3 * cell + 1);
+        store_history(hin, hap, cell, h);
+    }
+}
+
+// The cells of a run of consecutive line samples, both channels, as two
+// streams: one takes the samples 0, 2, 4, ... cell after cell, the other the
+// samples 1, 3, 5, ... kCellLag cells behind it, and both streams are the
+// four lanes of one vector. A sample's cell reads what the sample before
+// left in it: for the second stream that happened kCellLag cells ago, which
+// gives the saturation and its division time to be ready, for the first
+// 18 - kCellLag cells ago. Each lane computes what run_cells_pair computes.
+constexpr int kCellLag = kLineCells / 2;
+
+// The constants of the four-lane steps: both channels twice.
+struct StreamCoefs {
+    CellCoefs<v2d> pair;
+    CellCoefs<v4d> both;
+    SaturationCoefs<v4d> sat;
+    SaturationCoefs<v8d> sat8;  // both stored values of both streams
+};
+
+KVT_INLINE StreamCoefs stream_coefs(const vibrato_state* L, const vibrato_state* R)
+{
+    StreamCoefs k;
+    k.pair = pair_cell_coefs(L, R);
+    for (int j = 0; j < 3; ++j) {
+        k.both.c[j] = join(k.pair.c[j], k.pair.c[j]);
+        k.both.k[j] = join(k.pair.k[j], k.pair.k[j]);
+        k.both.q[j] = join(k.pair.q[j], k.pair.q[j]);
+    }
+    k.both.k23 = join(k.pair.k23, k.pair.k23);
+    k.both.k123 = join(k.pair.k123, k.pair.k123);
+    k.sat = saturation_coefs(L, R);
+    const v4d* from[6] = {&k.sat.n3, &k.sat.n2, &k.sat.n1, &k.sat.m3, &k.sat.m2, &k.sat.m1};
+    v8d* to[6] = {&k.sat8.n3, &k.sat8.n2, &k.sat8.n1, &k.sat8.m3, &k.sat8.m2, &k.sat8.m1};
+    for (int i = 0; i < 6; ++i)
+        *to[i] = __builtin_shufflevector(*from[i], *from[i], 0, 1, 2, 3, 0, 1, 2, 3);
+    return k;
+}
+
+// What one step of the two streams reads, both channels: in the low half the
+// first stream's stored values of its cell, in the high half the second
+// stream's of its cell. Each step leaves its results where the step that
+// reads them next finds them, so no value is gathered from two places.
+struct CellSlot {
+    v4d v[6];  // in1, ap1, in2, ap2, in3, ap3
+};
+
+KVT_INLINE v2d slot_half(const CellSlot& s, int value, int half)
+{
+    return load2(reinterpret_cast<const double*>(&s.v[value]) + 2 * half);
+}
+
+KVT_INLINE void set_slot_half(CellSlot& s, int value, int half, v2d x)
+{
+    store2(reinterpret_cast<double*>(&s.v[value]) + 2 * half, x);
+}
+
+KVT_INLINE CellHistory slot_history(const CellSlot& s, int half)
+{
+    return {slot_half(s, 0, half), slot_half(s, 1, half), slot_half(s, 2, half),
+            slot_half(s, 3, half), slot_half(s, 4, half), slot_half(s, 5, half)};
+}
+
+KVT_INLINE void set_slot_history(CellSlot& s, int half, const CellHistory& h)
+{
+    const v2d* values[6] = {&h.in1, &h.ap1, &h.in2, &h.ap2, &h.in3, &h.ap3};
+    for (int i = 0; i < 6; ++i) set_slot_half(s, i, half, *values[i]);
+}
+
+// The step at which the first stream runs cell c is c; the second stream
+// runs cell c at step c + kCellLag (around the 18 steps of a round).
+constexpr int kFirst = 0, kSecond = 1;
+KVT_INLINE int second_step_of(int cell) { return (cell + kCellLag) % kLineCells; }
+
+// Cell `step` of the first stream's sample alone.
+template <TapUse Use>
+KVT_INLINE v2d first_alone(const StreamCoefs& k, CellSlot* slots, PairTaps& t, int step, v2d x)
+{
+    CellHistory h = slot_history(slots[step], kFirst);
+    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * step + 1);
+    set_slot_history(slots[second_step_of(step)], kSecond, h);
+    return x;
+}
+
+// The second stream's cell at `step` alone.
+template <TapUse Use>
+KVT_INLINE v2d second_alone(const StreamCoefs& k, CellSlot* slots, PairTaps& t, int step, v2d x)
+{
+    const int cell = (step + kLineCells - kCellLag) % kLineCells;
+    CellHistory h = slot_history(slots[step], kSecond);
+    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * cell + 1);
+    set_slot_history(slots[cell], kFirst, h);
+    return x;
+}
+
+// Both streams at `step`: the first at cell `step` of ta, the second at its
+// own cell of tb. x holds both streams' cell inputs and receives their outputs.
+template <TapUse Use>
+KVT_INLINE void both_streams(const StreamCoefs& k, CellSlot* slots, PairTaps& ta, PairTaps& tb,
+                             int step, v4d& x)
+{
+    const int cb = (step + kLineCells - kCellLag) % kLineCells;
+    CellSlot& in = slots[step];
+    v4d in1 = in.v[0], ap1 = in.v[1], in2 = in.v[2], ap2 = in.v[3], in3 = in.v[4], ap3 = in.v[5];
+    const v8d t = saturated(k.sat8, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3, 4, 5, 6, 7));
+    const v4d t1 = __builtin_shufflevector(t, t, 0, 1, 2, 3);
+    const v4d t2 = __builtin_shufflevector(t, t, 4, 5, 6, 7);
+    v4d out[3];
+    x = cell_step<Use>(k.both, x, t1, t2, in1, ap1, in2, ap2, in3, ap3, out);
+    for (int j = Use == TapUse::AllSections ? 0 : 2; j < 3; ++j) {
+        ta.t[3 * step + 1 + j] = low(out[j]);
+        tb.t[3 * cb + 1 + j] = high(out[j]);
+    }
+    // Half a round behind, the second stream runs cell c at the step after
+    // which the first one runs it again: both streams' results go to the
+    // same slot, each to the other's half.
+    static_assert(2 * kCellLag == kLineCells, "the streams are half a round apart");
+    const v4d results[6] = {in1, ap1, in2, ap2, in3, ap3};
+    CellSlot& next = slots[cb];
+    for (int i = 0; i < 6; ++i) next.v[i] = __builtin_shufflevector(results[i], results[i], 2, 3, 0, 1);
+}
+
+// Replaces one half of x.
+KVT_INLINE v4d with_first(v4d x, v2d a) { return __builtin_shufflevector(x, join(a, a), 4, 5, 2, 3); }
+KVT_INLINE v4d with_second(v4d x, v2d b) { return __builtin_shufflevector(x, join(b, b), 0, 1, 4, 5); }
+
+// One round: the first stream runs all cells of its sample (ta); the second
+// first finishes the last kCellLag cells of the sample before (tb, when
+// there is one), then runs the first cells of the sample after (tc, when
+// there is one), kCellLag cells behind.
+template <TapUse Use>
+KVT_INLINE void stream_round(const StreamCoefs& k, CellSlot* slots, PairTaps& ta, PairTaps* tb,
+                             PairTaps* tc, v4d& x)
+{
+    x = with_first(x, ta.t[0]);
+#pragma GCC unroll 18
+    for (int step = 0; step < kLineCells; ++step) {
+        PairTaps* second = step < kCellLag ? tb : tc;
+        if (step == kCellLag && tc) x = with_second(x, tc->t[0]);
+        if (second)
+            both_streams<Use>(k, slots, ta, *second, step, x);
+        else
+            x = with_first(x, first_alone<Use>(k, slots, ta, step, low(x)));
+    }
+}
+
+template <TapUse Use, typename Taps>
+KVT_INLINE void run_cells_streams(vibrato_state* L, vibrato_state* R, Taps& taps, int count)
+{
+    const StreamCoefs k = stream_coefs(L, R);
+    double* hin = L->cellInputs;
+    double* hap = L->cellAllpassOutputs;
+    CellSlot slots[kLineCells];
+    for (int cell = 0; cell < kLineCells; ++cell)
+        set_slot_history(slots[cell], kFirst, load_history(hin, hap, cell));
+    v4d x = {0.0, 0.0, 0.0, 0.0};
+    for (int first = 0; first < count; first += 2) {
+        PairTaps* before = first > 0 ? &taps(first - 1) : nullptr;
+        PairTaps* after = first + 1 < count ? &taps(first + 1) : nullptr;
+        stream_round<Use>(k, slots, taps(first), before, after, x);
+    }
+    if (count % 2 == 0) {
+        // The second stream's last sample has its last cells still to run;
+        // then every cell's values are where the first stream would read them.
+        PairTaps& last = taps(count - 1);
+        v2d xb = high(x);
+        for (int step = 0; step < kCellLag; ++step) xb = second_alone<Use>(k, slots, last, step, xb);
+        for (int cell = 0; cell < kLineCells; ++cell)
+            store_history(hin, hap, cell, slot_history(slots[cell], kFirst));
+    } else {
+        for (int cell = 0; cell < kLineCells; ++cell)
+            store_history(hin, hap, cell, slot_history(slots[second_step_of(cell)], kSecond));
     }
 }
 

@@ -8,6 +8,8 @@
 #include "flush.h"
 #include "vibrato_records.h"
 
+#include <cstring>
+
 namespace Korventon {
 
 // The 50 ms glides of the depth selector and of the wet and dry gains.
@@ -66,19 +68,29 @@ KVT_INLINE int line_index(double u, int positions, double* fraction)
 
 // Every fourth line sample: the two stator positions around the scanner get
 // the weights (1 - f)^2 and f^2, smoothed by a 3 Hz low-pass for the display.
+// The sixteen smoothers run four at a time as vector lanes.
 KVT_INLINE void line_stator_weights(vibrato_state* s, int i, double f)
 {
+    typedef double v4 __attribute__((vector_size(32)));
+    typedef long long v4i __attribute__((vector_size(32)));
     if ((s->sampleCounter & 3u) == 0) {
         const biquad_coefs& c = s->statorSmootherCoefs;
-        const int lower = i & (kStatorCount - 1), upper = (i + 1) & (kStatorCount - 1);
+        const long long lower = i & (kStatorCount - 1), upper = (i + 1) & (kStatorCount - 1);
         const double lowerWeight = (1.0 - f) * (1.0 - f), upperWeight = f * f;
         stator_weights& sw = s->statorWeights;
-        for (int k = 0; k < kStatorCount; ++k) {
-            const double w = k == lower ? lowerWeight : k == upper ? upperWeight : 0.0;
-            const double v = flush(w - c.a1 * sw.h1[k] - c.a2 * sw.h2[k]);
-            sw.weight[k] = flush(c.b0 * v + c.b1 * sw.h1[k] + c.b2 * sw.h2[k]);
-            sw.h2[k] = sw.h1[k];
-            sw.h1[k] = v;
+        for (int k = 0; k < kStatorCount; k += 4) {
+            const v4i position = {k, k + 1, k + 2, k + 3};
+            const v4 zero = {0.0, 0.0, 0.0, 0.0};
+            const v4 w = position == lower ? zero + lowerWeight
+                                           : (position == upper ? zero + upperWeight : zero);
+            v4 h1, h2;
+            std::memcpy(&h1, sw.h1 + k, sizeof h1);
+            std::memcpy(&h2, sw.h2 + k, sizeof h2);
+            const v4 v = flush(w - c.a1 * h1 - c.a2 * h2);
+            const v4 y = flush(c.b0 * v + c.b1 * h1 + c.b2 * h2);
+            std::memcpy(sw.weight + k, &y, sizeof y);
+            std::memcpy(sw.h2 + k, &h1, sizeof h1);
+            std::memcpy(sw.h1 + k, &v, sizeof v);
         }
     }
     ++s->sampleCounter;
@@ -88,6 +100,10 @@ KVT_INLINE void line_stator_weights(vibrato_state* s, int i, double f)
 // and the wet/dry mix.
 KVT_INLINE double line_output(vibrato_state* s, double scanned, double x)
 {
+    if (s->handoverOffset != 0.0) {
+        scanned += s->handoverOffset;
+        s->handoverOffset = flush(s->handoverOffset * s->handoverDecay);
+    }
     const double y = biquad_step(s->outputLpCoefs, s->outputLpHistory, scanned);
     s->outputOnePole = flush(s->outputOnePole + (y - s->outputOnePole) * s->outputOnePoleCoef);
     s->effectiveIncrement = s->rndFactor * s->increment;

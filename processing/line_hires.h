@@ -64,19 +64,41 @@ KVT_INLINE HiResFactors hires_factors(const vibrato_state* s)
     return h;
 }
 
+// The state's own factors, which carry the trailing 1 already.
+struct StateFactors {
+    const double* f;
+};
+
+KVT_INLINE StateFactors state_factors(const vibrato_state* s) { return {s->tremoloFactors}; }
+
 // The value of stator position k (0..48): positions beyond 24 read the plates
 // backwards, so that position 48 is plate 0 again. Only the two positions
 // around the scanner are ever needed, so only their plates are summed.
-template <typename Taps>
-KVT_INLINE double hires_position(const vibrato_state* s, const HiResFactors& h, const Taps& tp,
-                                 int k)
+template <typename Factors, typename Taps>
+KVT_INLINE double hires_position(const double* modeWeight, const Factors& h, const Taps& tp, int k)
 {
     const int plate = k < kHiResPlates ? k : kHiResPositions - k;
     const HiResPlate& q = kHiResPlateMap[plate];
     const double first = h.f[q.slot[0]] * tp[q.tap[0]];
     if (plate < kHiResSharedPlates) return first;
-    return s->modeWeight[0] * first + s->modeWeight[1] * (h.f[q.slot[1]] * tp[q.tap[1]]) +
-           s->modeWeight[2] * (h.f[q.slot[2]] * tp[q.tap[2]]);
+    return modeWeight[0] * first + modeWeight[1] * (h.f[q.slot[1]] * tp[q.tap[1]]) +
+           modeWeight[2] * (h.f[q.slot[2]] * tp[q.tap[2]]);
+}
+
+template <typename Factors, typename Taps>
+KVT_INLINE double hires_position(const vibrato_state* s, const Factors& h, const Taps& tp, int k)
+{
+    return hires_position(s->modeWeight, h, tp, k);
+}
+
+// The value between the two stator positions around u, linearly blended.
+template <typename Taps>
+KVT_INLINE double hires_scanned(const vibrato_state* s, const Taps& tp, double u)
+{
+    double frac;
+    const int i = line_index(u, kHiResPositions, &frac);
+    const StateFactors h = state_factors(s);
+    return hires_position(s, h, tp, i) * (1.0 - frac) + hires_position(s, h, tp, i + 1) * frac;
 }
 
 // How a 48-position line takes its input and weights the two positions
@@ -101,7 +123,7 @@ KVT_INLINE double hires_scan_and_output(vibrato_state* st, const Taps& tp, doubl
     const double u = line_position(st);
     double frac;
     const int i = line_index(u, kHiResPositions, &frac);
-    const HiResFactors h = hires_factors(st);
+    const StateFactors h = state_factors(st);
     double lower, upper;
     Blend::weights(frac, &lower, &upper);
     const double scanned =

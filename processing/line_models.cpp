@@ -21,6 +21,16 @@ PairedLineModel pairedLineModelFor(LineModel model)
     if (model == vibrato_process_mono) return vibrato_process_pair_b3;
     if (model == vibrato_process_mono_smooth) return vibrato_process_pair_hires;
     if (model == vibrato_process_mono_soft_new) return vibrato_process_pair_smooth;
+    if (model == vibrato_process_mono_bypass) return vibrato_process_pair_bypass;
+    return nullptr;
+}
+
+BlockFunction pairedBlockFor(PairedLineModel paired)
+{
+    if (paired == vibrato_process_pair_b3) return vibrato_block_b3;
+    if (paired == vibrato_process_pair_hires) return vibrato_block_hires;
+    if (paired == vibrato_process_pair_smooth) return vibrato_block_smooth;
+    if (paired == vibrato_process_pair_bypass) return vibrato_block_bypass;
     return nullptr;
 }
 

@@ -11,6 +11,14 @@ LineModel lineModelForConfiguration(int configuration);
 // The form of a line model that runs the left and the right channel in one
 // pass, with the same result as two calls of the model; nullptr if it has none.
 PairedLineModel pairedLineModelFor(LineModel model);
+// The block form of a paired line model in every rate band; nullptr if it
+// has none.
+BlockFunction pairedBlockFor(PairedLineModel paired);
+
+// Brings the state that only `to` runs (the cells, or the SMOOTH stages) to
+// where it would be had `to` been running instead of `from`, from the input
+// in the history ring. Call after the channel's tables are designed.
+void line_model_handover(vibrato_state* state, LineModel from, LineModel to);
 
 // High Resolution: the B3 line's cells scanned over 48 positions.
 void vibrato_process_mono_smooth(vibrato_state* state, const double* in, double* out);
@@ -23,6 +31,17 @@ void vibrato_process_pair_hires(vibrato_state* left, vibrato_state* right, const
                                 double* out);
 void vibrato_process_pair_smooth(vibrato_state* left, vibrato_state* right, const double* in,
                                  double* out);
+void vibrato_process_pair_bypass(vibrato_state* left, vibrato_state* right, const double* in,
+                                 double* out);
+
+void vibrato_block_b3(vibrato_state* left, vibrato_state* right, double* xLeft, double* xRight,
+                      double* distance, int frames);
+void vibrato_block_hires(vibrato_state* left, vibrato_state* right, double* xLeft,
+                         double* xRight, double* distance, int frames);
+void vibrato_block_smooth(vibrato_state* left, vibrato_state* right, double* xLeft,
+                          double* xRight, double* distance, int frames);
+void vibrato_block_bypass(vibrato_state* left, vibrato_state* right, double* xLeft,
+                          double* xRight, double* distance, int frames);
 
 // Spare models that no configuration selects, and that the shipped plug-in
 // therefore does not link: SMOOTH with an all-pass chain in place of the

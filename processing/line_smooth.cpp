@@ -1,7 +1,8 @@
-#include "fasttanh.h"
 #include "line_common.h"
 #include "line_models.h"
+#include "line_pair_run.h"
 #include "line_smooth.h"
+#include "scanner_block.h"
 
 namespace Korventon {
 
@@ -24,25 +25,11 @@ KVT_INLINE void smooth_lines(vibrato_state* const* s, const double* in, double* 
         line_inertia_and_spread(st);
 
         u[ch] = line_position(st);
-        const double t = smooth_triangle(u[ch]);
-        const double depth = smooth_depth(st->modeWeight, t);
-        const double r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
-
-        // Position-dependent saturation.
-        const double w0 = st->modeWeight[0], w1 = st->modeWeight[1], w2 = st->modeWeight[2];
-        const double G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
-        a[ch] = FASTTANH(st->drive * G * r) * st->invDrive / G;
-
-        // The stages' coefficient and gain between the two sections around
-        // the depth.
-        const int j = truncToInt(depth);
-        int lo = j, hi = j + 1;
-        if (j < 0) lo = hi = 0;
-        if (j >= kSmoothSections - 1) lo = hi = kSmoothSections - 1;
-        const double phi = depth - j;
-        c[ch] = st->smoothCoef[lo] * (1.0 - phi) + st->smoothCoef[hi] * phi;
-        const double k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
-        smooth_stage_constants(c[ch], k, &alpha[ch], &beta[ch]);
+        const SmoothScan scan = smooth_scan(st, written, u[ch]);
+        a[ch] = scan.a;
+        c[ch] = scan.c;
+        alpha[ch] = scan.alpha;
+        beta[ch] = scan.beta;
     }
     // Five shelving one-pole stages, both channels' stage n side by side.
     for (int n = 1; n <= kSmoothStageCount; ++n)
@@ -58,12 +45,108 @@ KVT_HOT_PATH void vibrato_process_mono_soft_new(vibrato_state* s, const double* 
     smooth_lines<1>(&s, in, out);
 }
 
-// The same arithmetic as two calls of vibrato_process_mono_soft_new.
+namespace {
+
+// One lane's part of the scan that reads tables: the history ring at its
+// own depth, and the stages' coefficient and gain around that depth.
+KVT_INLINE void smooth_lane_tables(const vibrato_state* st, int written, double depth,
+                                   double* r, double* c, double* k)
+{
+    *r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
+    const int j = truncToInt(depth);
+    int lo = j, hi = j + 1;
+    if (j < 0) lo = hi = 0;
+    if (j >= kSmoothSections - 1) lo = hi = kSmoothSections - 1;
+    const double phi = depth - j;
+    *c = st->smoothCoef[lo] * (1.0 - phi) + st->smoothCoef[hi] * phi;
+    *k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
+}
+
+// The same arithmetic as two calls of vibrato_process_mono_soft_new. A run of
+// line samples keeps both channels' state in registers, left and right as
+// vector lanes (PairRun), with the five stages beside it.
+struct SmoothPair {
+    static constexpr bool kRuns = true;
+
+    static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
+    {
+        vibrato_state* const both[2] = {L, R};
+        smooth_lines<2>(both, in, out);
+    }
+
+    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
+                                   double* distance, int count, int every)
+    {
+        PairRun run(L, R);
+        v2d stages[kSmoothStageCount + 1];
+        for (int n = 1; n <= kSmoothStageCount; ++n)
+            stages[n] = v2d{L->smoothStages[n], R->smoothStages[n]};
+        const v2d drive = {L->drive, R->drive}, invDrive = {L->invDrive, R->invDrive};
+        vibrato_state* const lane[2] = {L, R};
+
+        for (int m = 0; m < count; ++m) {
+            const double g = control_step(run);
+            run.crossfade();
+            const v2d x = flush(in[m]);
+            const int written[2] = {L->historyIndex & (kHistoryRingSize - 1),
+                                    R->historyIndex & (kHistoryRingSize - 1)};
+            run.input(x);
+            run.inertia_and_spread();
+
+            const v2d u = run.position();
+            const v2d twice = 2.0 * u - 1.0;
+            const v2d t = 1.0 - v2d{std::fabs(twice[0]), std::fabs(twice[1])};
+            const v2d depth = smooth_depth(run.modeWeight, t);
+            double r[2], c[2], k[2];
+            for (int ch = 0; ch < 2; ++ch)
+                smooth_lane_tables(lane[ch], written[ch], depth[ch], &r[ch], &c[ch], &k[ch]);
+
+            // Position-dependent saturation.
+            const v2d w0 = run.modeWeight[0], w1 = run.modeWeight[1], w2 = run.modeWeight[2];
+            const v2d G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
+            v2d a = FASTTANH(drive * G * v2d{r[0], r[1]}) * invDrive / G;
+
+            const v2d cc = {c[0], c[1]}, kk = {k[0], k[1]};
+            const v2d alpha = kk + (1.0 - kk) * (1.0 - cc);
+            const v2d beta = (1.0 - kk) * cc;
+            for (int n = 1; n <= kSmoothStageCount; ++n) {
+                const v2d o = alpha * a + beta * stages[n];
+                stages[n] = flush((stages[n] - a) * cc + a);
+                a = o;
+            }
+
+            double amp[2];
+            for (int ch = 0; ch < 2; ++ch) {
+                const double w[3] = {w0[ch], w1[ch], w2[ch]};
+                const double* A = smooth_amplitude_curve(lane[ch], w);
+                double frac;
+                const int j = line_index(u[ch], kSmoothAmplitudePoints, &frac);
+                amp[ch] = smooth_amplitude(A, j, frac);
+                line_stator_weights(lane[ch], j, frac);
+            }
+            out[m] = run.output(v2d{amp[0], amp[1]} * a, x);
+            lock_step(run, g);
+            if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(run);
+        }
+        for (int n = 1; n <= kSmoothStageCount; ++n) {
+            L->smoothStages[n] = stages[n][0];
+            R->smoothStages[n] = stages[n][1];
+        }
+    }
+};
+
+}  // namespace
+
 KVT_HOT_PATH void vibrato_process_pair_smooth(vibrato_state* L, vibrato_state* R, const double* in,
                                               double* out)
 {
-    vibrato_state* const both[2] = {L, R};
-    smooth_lines<2>(both, in, out);
+    SmoothPair::run(L, R, in, out);
+}
+
+KVT_HOT_PATH void vibrato_block_smooth(vibrato_state* L, vibrato_state* R, double* l, double* r,
+                                       double* distance, int frames)
+{
+    scanner_block<SmoothPair>(L, R, l, r, distance, frames);
 }
 
 }  // namespace Korventon

@@ -4,6 +4,7 @@
 // from the history ring, and the 16-point amplitude curve and output that its
 // all-pass variant shares.
 
+#include "fasttanh.h"
 #include "flush.h"
 #include "hot_path.h"
 #include "line_common.h"
@@ -20,17 +21,18 @@ KVT_INLINE double smooth_triangle(double u) { return 1.0 - std::fabs(2.0 * u - 1
 
 // The modulation depth in units of one cell's delay (5/96000 s) along the
 // sweep, per depth: V1 linear up to 8, V2 a quintic up to about 12, V3 an
-// S-curve up to 18.
-KVT_INLINE double smooth_depth(const double modeWeight[3], double t)
+// S-curve up to 18. Also for both channels as vector lanes.
+template <typename V>
+KVT_INLINE V smooth_depth(const V modeWeight[3], V t)
 {
-    const double c = 1.06 * t - 0.53;
-    const double a = ((t - c * c * c) - 0.148877) * 1.4240024151081;
-    const double s3 = a > 1.0 ? 18.0 : 18.0 * a;
-    const double t2 = t * t, t3 = t2 * t, t4 = t3 * t, t5 = t4 * t;
-    const double s2 = 12.0 * (0.713752913752904 * t - 1.77156177156172 * t2 +
-                              9.93317793317784 * t3 - 13.1282051282051 * t4 +
-                              5.25128205128204 * t5 + 0.000777000777000936);
-    const double s1 = 8.0 * t;
+    const V c = 1.06 * t - 0.53;
+    const V a = ((t - c * c * c) - 0.148877) * 1.4240024151081;
+    const V s3 = a > 1.0 ? V{} + 18.0 : 18.0 * a;
+    const V t2 = t * t, t3 = t2 * t, t4 = t3 * t, t5 = t4 * t;
+    const V s2 = 12.0 * (0.713752913752904 * t - 1.77156177156172 * t2 +
+                         9.93317793317784 * t3 - 13.1282051282051 * t4 +
+                         5.25128205128204 * t5 + 0.000777000777000936);
+    const V s1 = 8.0 * t;
     return modeWeight[2] * s3 + modeWeight[1] * s2 + modeWeight[0] * s1;
 }
 
@@ -73,11 +75,42 @@ KVT_INLINE double smooth_stage(double* stage, double a, double c, double alpha, 
     return out;
 }
 
+// What the five stages of the SMOOTH line start from at scanner position u:
+// the history ring read `depth` behind the value written at `written`, through
+// the position's saturation, and the stages' coefficient and constants
+// between the two sections around that depth.
+struct SmoothScan {
+    double a, c, alpha, beta;
+};
+
+KVT_INLINE SmoothScan smooth_scan(const vibrato_state* st, int written, double u)
+{
+    const double t = smooth_triangle(u);
+    const double depth = smooth_depth(st->modeWeight, t);
+    const double r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
+
+    const double w0 = st->modeWeight[0], w1 = st->modeWeight[1], w2 = st->modeWeight[2];
+    const double G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
+    SmoothScan scan;
+    scan.a = FASTTANH(st->drive * G * r) * st->invDrive / G;
+
+    const int j = truncToInt(depth);
+    int lo = j, hi = j + 1;
+    if (j < 0) lo = hi = 0;
+    if (j >= kSmoothSections - 1) lo = hi = kSmoothSections - 1;
+    const double phi = depth - j;
+    scan.c = st->smoothCoef[lo] * (1.0 - phi) + st->smoothCoef[hi] * phi;
+    const double k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
+    smooth_stage_constants(scan.c, k, &scan.alpha, &scan.beta);
+    return scan;
+}
+
 // The amplitude (tremolo) curve of the current depth blend: full level in the
 // middle of the sweep, the tremolo factors towards its ends.
-KVT_INLINE void smooth_amplitude_table(const vibrato_state* s, double A[kSmoothAmplitudePoints])
+KVT_INLINE void smooth_amplitude_table(const vibrato_state* s, const double* w,
+                                       double A[kSmoothAmplitudePoints])
 {
-    const double w0 = s->modeWeight[0], w1 = s->modeWeight[1], w2 = s->modeWeight[2];
+    const double w0 = w[0], w1 = w[1], w2 = w[2];
     const double* f = s->tremoloFactors;
     A[0] = f[0];
     A[1] = f[1];
@@ -87,6 +120,11 @@ KVT_INLINE void smooth_amplitude_table(const vibrato_state* s, double A[kSmoothA
     A[5] = w0 * f[5] + w1 + w2;
     for (int k = 6; k <= 10; ++k) A[k] = 1.0;
     for (int k = 11; k < kSmoothAmplitudePoints; ++k) A[k] = A[kSmoothAmplitudePoints - k];
+}
+
+KVT_INLINE void smooth_amplitude_table(const vibrato_state* s, double A[kSmoothAmplitudePoints])
+{
+    smooth_amplitude_table(s, s->modeWeight, A);
 }
 
 // The point j + n of the amplitude curve, around the circle: j - 1 and j - 2
@@ -107,12 +145,35 @@ KVT_INLINE double smooth_amplitude(const double A[kSmoothAmplitudePoints], int j
                   (e3 - e2) * smooth_amplitude_point(A, j, -2));
 }
 
+// The amplitude curve of the current depth blend at scanner position u.
+KVT_INLINE double smooth_amplitude_at(const vibrato_state* s, double u)
+{
+    double A[kSmoothAmplitudePoints];
+    smooth_amplitude_table(s, A);
+    double frac;
+    const int j = line_index(u, kSmoothAmplitudePoints, &frac);
+    return smooth_amplitude(A, j, frac);
+}
+
+// The amplitude curve of the current depth blend, made again only when the
+// blend or the tremolo factors have changed.
+KVT_INLINE const double* smooth_amplitude_curve(vibrato_state* s, const double* modeWeight)
+{
+    double* w = s->smoothAmplitudeWeights;
+    if (!s->smoothAmplitudeValid || w[0] != modeWeight[0] || w[1] != modeWeight[1] ||
+        w[2] != modeWeight[2]) {
+        smooth_amplitude_table(s, modeWeight, s->smoothAmplitude);
+        for (int k = 0; k < 3; ++k) w[k] = modeWeight[k];
+        s->smoothAmplitudeValid = 1;
+    }
+    return s->smoothAmplitude;
+}
+
 // Amplitude, display weights and output of a line whose scanned signal is a,
 // at scanner position u.
 KVT_INLINE double smooth_finish(vibrato_state* s, double u, double a, double x)
 {
-    double A[kSmoothAmplitudePoints];
-    smooth_amplitude_table(s, A);
+    const double* A = smooth_amplitude_curve(s, s->modeWeight);
     double frac;
     const int j = line_index(u, kSmoothAmplitudePoints, &frac);
     const double v = smooth_amplitude(A, j, frac) * a;

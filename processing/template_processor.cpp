@@ -88,20 +88,30 @@ void prepareSettings(vibrato_settings& s)
     s.fastSpread = 0.0f;
 }
 
-inline double smoothTowards(double value, double target, double c)
-{
-    return flush(value + (target - value) * c);
-}
+// Frames per pass of the block's stages.
+constexpr int kStageFrames = 128;
+
+// How long Bypass takes to fade the scanner out or in.
+constexpr double kBypassFadeSeconds = 0.03;
 
 // Keeps denormal arithmetic out of the block by setting flush-to-zero and
 // denormals-are-zero, and restores the host's mode afterwards.
 class DenormalGuard {
 public:
 #if defined(__SSE__)
-    DenormalGuard() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | 0x8040u); }
-    ~DenormalGuard() { _mm_setcsr(saved_); }
+    // Writing the control register is slow: only when the host's mode lacks
+    // the two flags.
+    DenormalGuard() : saved_(_mm_getcsr())
+    {
+        if ((saved_ & kFlags) != kFlags) _mm_setcsr(saved_ | kFlags);
+    }
+    ~DenormalGuard()
+    {
+        if ((saved_ & kFlags) != kFlags) _mm_setcsr(saved_);
+    }
 
 private:
+    static constexpr unsigned kFlags = 0x8040u;
     unsigned saved_;
 #endif
 };
@@ -179,19 +189,14 @@ bool TemplateProcessor::startAtRate(double sampleRate)
     if (!(sampleRate >= 1.0) || !std::isfinite(sampleRate)) return false;
 
     hostSampleRate = sampleRate;
-    if (sampleRate < 44100.0)
-        internalSampleRate = 88200.0;
-    else if (sampleRate <= 48000.0)
-        internalSampleRate = 2.0 * sampleRate;
-    else if (sampleRate <= 96000.0)
-        internalSampleRate = sampleRate;
-    else if (sampleRate <= 192000.0)
-        internalSampleRate = sampleRate / 2.0;
-    else if (sampleRate <= 384000.0)
-        internalSampleRate = sampleRate / 4.0;
-    else
-        internalSampleRate = 96000.0;
+    // The rate the line really runs at, also below 44.1 and above 384 kHz,
+    // so that speeds, corners and delays are the same at every host rate.
+    internalSampleRate = vibrato_line_rate(sampleRate);
     smoothingCoeff = 1.0 - std::exp(-1.0 / (0.02 * sampleRate));
+    // A start is a restart: no fade.
+    engineShare = bypassed ? 0.0 : 1.0;
+    engineFadingOut = bypassed;
+    engineShareStep = 1.0 / (kBypassFadeSeconds * sampleRate);
 
     biquad_init(phaseMeterFilter);
     vibrato_init(stateLeft);
@@ -240,7 +245,7 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
 
     // Bypassed, or not started yet: the input passes unchanged.
     const bool started = stateLeft->stereoFunction != nullptr && internalSampleRate > 0.0;
-    if (bypassed || !started) {
+    if (!started || !engineRunsThisBlock()) {
         for (int i = 0; i < frames; ++i) {
             const Sample a = in0[i], b = in1[i];
             out0[i] = a;
@@ -250,48 +255,91 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     }
 
     DenormalGuard guard;
-    updateChannels();
+    // Settings wait while the scanner fades out, as they wait while it rests.
+    if (!engineFadingOut) updateChannels();
 
+    // The block runs in stages over stretches of frames: input gain and
+    // width, the scanner, then the phase meter, output gain and width.
     const double c = smoothingCoeff;
-    const StereoFunction stereo = stateLeft->stereoFunction;
-    for (int i = 0; i < frames; ++i) {
-        inGain = smoothTowards(inGain, inGainTarget, c);
-        inWidth = smoothTowards(inWidth, inWidthTarget, c);
-        outGain = smoothTowards(outGain, outGainTarget, c);
-        outWidth = smoothTowards(outWidth, outWidthTarget, c);
+    const double shareTarget = engineFadingOut ? 0.0 : 1.0;
+    for (int start = 0; start < frames; start += kStageFrames) {
+        const int n = std::min(kStageFrames, frames - start);
+        double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
+        double gains[kStageFrames], widths[kStageFrames];
+        // The four smoothers side by side: input gain, input width, output
+        // gain, output width.
+        typedef double v4 __attribute__((vector_size(32)));
+        v4 smoothed = {inGain, inWidth, outGain, outWidth};
+        const v4 targets = {inGainTarget, inWidthTarget, outGainTarget, outWidthTarget};
+        for (int k = 0; k < n; ++k) {
+            const int i = start + k;
+            smoothed = flush(smoothed + (targets - smoothed) * c);
+            const double gainIn = smoothed[0], widthIn = smoothed[1];
+            gains[k] = smoothed[2];
+            widths[k] = smoothed[3];
 
-        double a = double(in0[i]);
-        double b = double(in1[i]);
-        // A non-finite sample would poison every recursion of the line for good.
-        if (!std::isfinite(a)) a = 0.0;
-        if (!std::isfinite(b)) b = 0.0;
-        a *= inGain;
-        b = readRight ? b * inGain : a;
+            double a = double(in0[i]);
+            double b = double(in1[i]);
+            // A non-finite sample would poison every recursion of the line for good.
+            if (!std::isfinite(a)) a = 0.0;
+            if (!std::isfinite(b)) b = 0.0;
+            a *= gainIn;
+            b = readRight ? b * gainIn : a;
 
-        double mid = (a + b) * 0.5;
-        double side = (a - b) * inWidth;
-        double l = mid + side;
-        double r = mid - side;
-
-        stereo(stateLeft, stateRight, &l, &r);
-
-        const double fL = scannerFrac(stateLeft->phase + stateLeft->spread);
-        const double fR = scannerFrac(stateRight->phase + stateRight->spread);
-        const double d = fL - fR;
-        phaseDifference = 2.0 * (0.5 - std::fabs(std::fabs(d) - 0.5));
-        phaseDifferenceSmoothed = biquad_process_simple(phaseMeterFilter, phaseDifference);
-
-        l *= outGain;
-        r *= outGain;
-        mid = (l + r) * 0.5;
-        side = (l - r) * outWidth;
-        if (out1) {
-            out0[i] = Sample(mid + side);
-            out1[i] = Sample(mid - side);
-        } else {
-            out0[i] = Sample(0.5 * (mid + side) + 0.5 * (mid - side));
+            const double mid = (a + b) * 0.5;
+            const double side = (a - b) * widthIn;
+            l[k] = mid + side;
+            r[k] = mid - side;
         }
+
+        inGain = smoothed[0];
+        inWidth = smoothed[1];
+        outGain = smoothed[2];
+        outWidth = smoothed[3];
+
+        vibrato_process_block(stateLeft, stateRight, l, r, distance, n);
+
+        for (int k = 0; k < n; ++k) {
+            const int i = start + k;
+            phaseDifferenceSmoothed = biquad_process_simple(phaseMeterFilter, distance[k]);
+
+            const double lo = l[k] * gains[k], ro = r[k] * gains[k];
+            const double mid = (lo + ro) * 0.5;
+            const double side = (lo - ro) * widths[k];
+            double y0, y1;
+            if (out1) {
+                y0 = mid + side;
+                y1 = mid - side;
+            } else {
+                y0 = 0.5 * (mid + side) + 0.5 * (mid - side);
+                y1 = 0.0;
+            }
+            if (engineShare != shareTarget) {
+                engineShare = shareTarget > engineShare ? std::min(1.0, engineShare + engineShareStep)
+                                                        : std::max(0.0, engineShare - engineShareStep);
+            }
+            if (engineShare < 1.0) {
+                const double dryA = double(in0[i]), dryB = double(in1[i]);
+                y0 = engineShare > 0.0 ? dryA + (y0 - dryA) * engineShare : dryA;
+                y1 = engineShare > 0.0 ? dryB + (y1 - dryB) * engineShare : dryB;
+            }
+            out0[i] = Sample(y0);
+            if (out1) out1[i] = Sample(y1);
+        }
+        if (n > 0) phaseDifference = distance[n - 1];
     }
+}
+
+bool TemplateProcessor::engineRunsThisBlock()
+{
+    if (bypassed) {
+        engineFadingOut = 1;
+        return engineShare > 0.0;
+    }
+    // Arrived at rest with Bypass off: restart (the pending reset clears the
+    // lines, which hold what they held when they stopped) and fade in.
+    if (engineShare <= 0.0) engineFadingOut = 0;
+    return true;
 }
 
 void TemplateProcessor::processReplacingKVT(float** inputs, float** outputs, int frames)

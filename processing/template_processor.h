@@ -80,10 +80,21 @@ public:
     int32_t leverMode = 0;
     double internalSampleRate = 0.0;
     double tempo = 120.0;
+    // Bypass fades between the input and the scanner's output rather than
+    // switching: the scanner's share of the output (0 while it rests, 1
+    // while it runs alone), its change per frame, and whether it is on its
+    // way out. Once faded out the scanner rests until Bypass is turned off
+    // and it has arrived at 0; it then restarts and fades in.
+    double engineShare = 1.0;
+    double engineShareStep = 0.0;
+    uint8_t engineFadingOut = 0;
 
 private:
     template <typename Sample>
     void processBlock(Sample** inputs, Sample** outputs, int frames);
+    // Where the bypass fade stands at the start of a block; false while the
+    // scanner rests and the input passes unchanged.
+    bool engineRunsThisBlock();
     void updateChannels();
     // The rates, the smoothing coefficient and freshly initialised channels
     // and phase meter; false (and nothing changed) for an unusable rate.

@@ -16,6 +16,11 @@ typedef void (*PairedLineModel)(vibrato_state* left, vibrato_state* right, const
 // Both channels, one host sample, in place; always called on the left state.
 typedef void (*StereoFunction)(vibrato_state* left, vibrato_state* right, double* xLeft,
                                double* xRight);
+// Both channels, a block of host frames, in place, as the stereo function
+// does frame by frame; writes the scanners' phase distance after each frame
+// (0 in phase .. 1 half a cycle apart) into distance unless it is nullptr.
+typedef void (*BlockFunction)(vibrato_state* left, vibrato_state* right, double* xLeft,
+                              double* xRight, double* distance, int frames);
 
 constexpr int kLineCells = 18;
 constexpr int kLineSections = 3 * kLineCells;  // 54 taps after tap 0
@@ -144,7 +149,7 @@ struct vibrato_state {
     double wetGain;
     double dryGain;
     double crossfadeCoef;
-    double tremoloFactors[kTremoloSlots];
+    double tremoloFactors[kTremoloSlots + 1];  // the last is 1: no tremolo
     double lockStrengthTarget;
     double lockStrengthNow;
     double glideWeight;
@@ -168,7 +173,26 @@ struct vibrato_state {
     uint8_t useFixedSeed;
     uint32_t fixedSeed;
     cell_chain_constants cellChain;
+    // After a change of line model: the difference between the old model's
+    // last scanned value and the new one's, added to the new model's values
+    // and fading away, so that the output carries on from where it stood.
+    double handoverOffset;
+    double handoverDecay;
+    // The SMOOTH line's amplitude curve, kept while the depth blend and the
+    // tremolo factors it was made from hold still.
+    double smoothAmplitude[16];
+    double smoothAmplitudeWeights[3];
+    uint8_t smoothAmplitudeValid;
+    // Which of the three stereo functions the host rate selected (0 twice,
+    // 1 once, 2 a half or a quarter of the host rate), for the block forms:
+    // the addresses of functions built in several versions are not a safe
+    // thing to compare.
+    int32_t rateBand;
 };
+
+// The rate at which the line runs for a host rate: what every design and
+// speed of the line is worked out at.
+double vibrato_line_rate(double hostRate);
 
 void vibrato_init(vibrato_state* state);
 void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int reset, double rate,
@@ -188,6 +212,11 @@ void vibrato_process_noos_stereo(vibrato_state* left, vibrato_state* right, doub
                                  double* xRight);
 void vibrato_process_dsmp_stereo(vibrato_state* left, vibrato_state* right, double* xLeft,
                                  double* xRight);
+// A block of host frames through the stereo function of the left state's
+// band, with the line models' paired block forms where both channels run the
+// same model.
+void vibrato_process_block(vibrato_state* left, vibrato_state* right, double* xLeft,
+                           double* xRight, double* distance, int frames);
 // Mono form of the 2x wrapper, without random modulation or phase lock.
 void vibrato_process_os2x(vibrato_state* state, double* x);
 

@@ -18,6 +18,8 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kTwoPi = 6.28318530718;
 constexpr double kHiResCutoffFactor = 1.189207115;  // 2^0.25
+// How fast the difference between two line models fades after a change.
+constexpr double kHandoverSeconds = 0.005;
 
 const double kTremoloBases[kTremoloSlots] = {
     0.285,               0.2718446602,        0.20634920635,       0.15492957747,
@@ -135,8 +137,12 @@ void designShelf(biquad_state* shelf, double freq, double q, double gainDb, doub
     biquad_setup(params, shelf, 1, rate);
 }
 
+// How a host-rate band runs the line: the stereo function, the line rate as
+// a multiple of the host rate, and the down-sampling wrapper's mask and gain.
 struct RateBand {
     StereoFunction function;
+    int32_t band;
+    double lineRatePerHostRate;
     bool downsamples;
     int32_t mask;
     double gain;
@@ -144,10 +150,10 @@ struct RateBand {
 
 RateBand rateBandFor(double hostRate)
 {
-    if (hostRate <= 48000.0) return {vibrato_process_os2x_stereo, false, 0, 0.0};
-    if (hostRate <= 96000.0) return {vibrato_process_noos_stereo, false, 0, 0.0};
-    if (hostRate <= 192000.0) return {vibrato_process_dsmp_stereo, true, 1, 1.0};
-    return {vibrato_process_dsmp_stereo, true, 3, 2.0};
+    if (hostRate <= 48000.0) return {vibrato_process_os2x_stereo, 0, 2.0, false, 0, 0.0};
+    if (hostRate <= 96000.0) return {vibrato_process_noos_stereo, 1, 1.0, false, 0, 0.0};
+    if (hostRate <= 192000.0) return {vibrato_process_dsmp_stereo, 2, 0.5, true, 1, 1.0};
+    return {vibrato_process_dsmp_stereo, 2, 0.25, true, 3, 2.0};
 }
 
 void clearCells(vibrato_state* state)
@@ -165,11 +171,9 @@ void clearStatorWeights(vibrato_state* state)
 
 }  // namespace
 
-void vibrato_process_mono_bypass(vibrato_state* state, const double* in, double* out)
+double vibrato_line_rate(double hostRate)
 {
-    *out = *in;
-    state->phase = 0.0;
-    state->spread = 0.0;
+    return hostRate * rateBandFor(hostRate).lineRatePerHostRate;
 }
 
 void vibrato_init(vibrato_state* state)
@@ -200,12 +204,14 @@ void vibrato_init(vibrato_state* state)
     clearStatorWeights(state);
     std::fill(std::begin(state->historyRing), std::end(state->historyRing), 0.0);
     state->historyIndex = 0;
+    state->handoverOffset = 0.0;
 }
 
 void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int reset, double rate,
                    double hostRate)
 {
     const vibrato_settings& s = *settings;
+    const LineModel previousModel = state->lineFunction;
 
     if (LineModel model = lineModelForConfiguration(s.configuration)) state->lineFunction = model;
     const bool finerLine = s.configuration == 1 || s.configuration == 2;
@@ -225,6 +231,8 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
         state->tremoloFactors[slot] =
             std::max(0.0, 1.0 - std::pow(kTremoloBases[slot], double(s.tremoloShape)) * s.tremolo);
     }
+    state->tremoloFactors[kTremoloSlots] = 1.0;
+    state->smoothAmplitudeValid = 0;
 
     state->outputLpCoefs = outputLowPass(v.lpFreq, v.lpQ, rate);
     state->wetGainTarget = v.wet;
@@ -247,8 +255,10 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
                   state->modeWeight);
         state->wetGain = state->wetGainTarget;
         state->dryGain = state->dryGainTarget;
+        state->handoverOffset = 0.0;
     }
 
+    state->handoverDecay = std::exp(-1.0 / (kHandoverSeconds * rate));
     state->crossfadeCoef = 1.0 - std::exp(-1.0 / (0.05 * rate));
     state->outputOnePoleCoef = 1.0 - std::exp(-kTwoPi * s.lpfDoubleFreq / rate);
     state->inputOnePoleCoef = 1.0 - std::exp(-kTwoPi * s.lpfFreq / rate);
@@ -281,6 +291,7 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
 
     const RateBand band = rateBandFor(hostRate);
     state->stereoFunction = band.function;
+    state->rateBand = band.band;
     if (band.downsamples) {
         state->downsampleMask = band.mask;
         state->downsampleGain = band.gain;
@@ -291,6 +302,10 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
     biquad_state smoother{};
     biquad_setup(biquad_params{3.0, 0.5, 0.0, kBiquadLowPass, 0.0}, &smoother, 1, rate / 4.0);
     state->statorSmootherCoefs = smoother.target;
+
+    // A restart clears the lines; otherwise the new model's own state is
+    // brought in so that it is heard without a click.
+    if (!reset) line_model_handover(state, previousModel, state->lineFunction);
 }
 
 void vibrato_set_speed(const vibrato_settings* settings, vibrato_state* state, int reset,
@@ -356,6 +371,7 @@ void vibrato_resume(vibrato_state* state)
     std::fill(std::begin(state->smoothStages), std::end(state->smoothStages), 0.0);
     state->outputLpHistory = biquad_history{};
     clearStatorWeights(state);
+    state->handoverOffset = 0.0;
 }
 
 }  // namespace Korventon

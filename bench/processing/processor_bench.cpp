@@ -1,25 +1,37 @@
-// The processor's cost per frame at the common host rates and block sizes,
-// stereo, and how many times faster than real time that is.
+// The processor's cost per stereo frame for each line model, mode, host rate
+// and block size, and how many times faster than real time that is. The
+// model "bypass" puts the bypass line in place of both channels' line, so
+// that it shows what everything outside the line costs.
 #include "template_processor.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 namespace {
 
+constexpr int kBypassLine = 3;  // after the three line models 0 B3, 1 HiRes, 2 SMOOTH
+
 void BM_Processor(benchmark::State& state)
 {
     const double rate = double(state.range(0));
     const int block = int(state.range(1));
-    const float quality = float(state.range(2)) / 2.0f;
+    const int model = int(state.range(2));
+    const int mode = int(state.range(3));
 
     Korventon::TemplateProcessor p;
     p.setFixedRandomSeed(1);
-    p.setParameterKVT(Korventon::kQualityId, quality);
+    p.setParameterKVT(Korventon::kQualityId, model == kBypassLine ? 0.0f : float(model) / 2.0f);
+    p.setParameterKVT(Korventon::kVibratoModeId, float(mode) / 5.0f);
     p.setParameterKVT(Korventon::kLeverId, 1.0f);
     p.resumeKVT(rate);
+    if (model == kBypassLine) {
+        // A mode outside 0..5 selects the bypass line at the next setup.
+        p.settingsLeft.mode = p.settingsRight.mode = -1;
+        p.setupDirty = 1;
+    }
 
     // The same two seconds of a stereo chord in every run, so that each
     // iteration processes a real signal (feeding the output back in would
@@ -40,32 +52,39 @@ void BM_Processor(benchmark::State& state)
         position = position + block < length ? position + block : 0;
     };
     // Settle the smoothers and filters first.
-    for (int i = 0; i < int(rate) / block; ++i) next();
+    for (int i = 0; i < int(rate) / block + 1; ++i) next();
 
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         next();
         benchmark::DoNotOptimize(outL.data());
         benchmark::ClobberMemory();
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double frames = double(state.iterations()) * block;
     state.SetItemsProcessed(int64_t(frames));
-    state.counters["ns_per_frame"] =
-        benchmark::Counter(frames * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    // Frames per second divided by the host rate: how many channels pairs of
-    // this kind one core could run in real time.
-    state.counters["x_realtime"] = benchmark::Counter(frames / rate, benchmark::Counter::kIsRate);
+    state.counters["ns_per_frame"] = seconds * 1e9 / frames;
+    // Seconds of stereo audio per second of processing: how many instances
+    // one core could run in real time.
+    state.counters["x_realtime"] = frames / rate / seconds;
 }
 
-// Each line model (0 B3, 1 High Resolution, 2 SMOOTH) at each rate and block size.
-void Rates(benchmark::internal::Benchmark* b)
+void Cases(benchmark::internal::Benchmark* b)
 {
+    // Each model and the bypass line at each rate; V2 and 512-frame blocks.
     for (int rate : {44100, 48000, 96000, 192000})
-        for (int block : {1, 32, 512})
-            for (int quality : {0, 1, 2}) b->Args({rate, block, quality});
+        for (int model : {0, 1, 2, kBypassLine}) b->Args({rate, 512, model, 2});
+    // Block sizes at 48 kHz.
+    for (int block : {1, 32, 4096})
+        for (int model : {0, 1, 2, kBypassLine}) b->Args({48000, block, model, 2});
+    // The other five modes at 48 kHz.
+    for (int mode : {0, 1, 3, 4, 5})
+        for (int model : {0, 1, 2}) b->Args({48000, 512, model, mode});
 }
 
 }  // namespace
 
-BENCHMARK(BM_Processor)->Apply(Rates)->ArgNames({"rate", "block", "quality"});
+BENCHMARK(BM_Processor)->Apply(Cases)->ArgNames({"rate", "block", "model", "mode"});
 
 BENCHMARK_MAIN();

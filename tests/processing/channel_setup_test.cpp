@@ -19,7 +19,8 @@ TEST(RateBands, EachHostRateGetsItsLineRateStereoFunctionAndFilter)
         int mask;
         double gain;
     } cases[] = {
-        {22050, 88200, vibrato_process_os2x_stereo, 88200, 0, 0.0},
+        {22050, 44100, vibrato_process_os2x_stereo, 88200, 0, 0.0},
+        {32000, 64000, vibrato_process_os2x_stereo, 88200, 0, 0.0},
         {44100, 88200, vibrato_process_os2x_stereo, 88200, 0, 0.0},
         {44101, 88202, vibrato_process_os2x_stereo, 96000, 0, 0.0},
         {48000, 96000, vibrato_process_os2x_stereo, 96000, 0, 0.0},
@@ -30,7 +31,7 @@ TEST(RateBands, EachHostRateGetsItsLineRateStereoFunctionAndFilter)
         {192000, 96000, vibrato_process_dsmp_stereo, 192000, 1, 1.0},
         {352800, 88200, vibrato_process_dsmp_stereo, 352800, 3, 2.0},
         {384000, 96000, vibrato_process_dsmp_stereo, 384000, 3, 2.0},
-        {768000, 96000, vibrato_process_dsmp_stereo, 384000, 3, 2.0},
+        {768000, 192000, vibrato_process_dsmp_stereo, 384000, 3, 2.0},
     };
     for (const Case& c : cases) {
         TemplateProcessor p;

@@ -203,6 +203,29 @@ TEST(Sound, AModeChangeCrossFadesWithoutAStep)
     EXPECT_LT(across, 1.2 * before);
 }
 
+TEST(Sound, TheScannerTurnsAtItsSpeedAtEveryHostRate)
+{
+    // FAST at the default speed: 12.619491978609625 (1 - e^(-1.5722622033643923 / 2)) Hz.
+    const double fast = 12.619491978609625 * (1.0 - std::exp(-1.5722622033643923 * 0.5));
+    for (double rate : {22050.0, 32000.0, 44100.0, 384000.0, 768000.0}) {
+        Started s(rate, {{kLeverId, 1.0f}});
+        const int frames = int(rate);
+        const auto in = sine(220, rate, frames);
+        // Cycles the left scanner turns through in one second, frame by frame.
+        double cycles = 0.0, last = s.p.stateLeft->phase;
+        for (int i = 0; i < frames; ++i) {
+            float* i2[2] = {const_cast<float*>(&in[i]), const_cast<float*>(&in[i])};
+            float l, r;
+            float* o2[2] = {&l, &r};
+            s.p.processReplacingKVT(i2, o2, 1);
+            const double now = s.p.stateLeft->phase;
+            cycles += now - last + (now < last ? 1.0 : 0.0);
+            last = now;
+        }
+        EXPECT_NEAR(cycles, fast, 0.001 * fast) << rate;
+    }
+}
+
 TEST(Reported, OutputIdsFollowTheProcessor)
 {
     Started s(kRate, {{kHiEqId, 0.3f}});
