@@ -74,14 +74,14 @@ struct SmoothPair {
         smooth_lines<2>(both, in, out);
     }
 
-    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count, int every)
+    static KVT_INLINE int samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                                  const v2d* in, v2d* out, double* distance, int count, int every,
+                                  bool)
     {
-        PairRun run(L, R);
+        PairRun run(P, L, R);
         v2d stages[kSmoothStageCount + 1];
-        for (int n = 1; n <= kSmoothStageCount; ++n)
-            stages[n] = v2d{L->smoothStages[n], R->smoothStages[n]};
-        const v2d drive = {L->drive, R->drive}, invDrive = {L->invDrive, R->invDrive};
+        for (int n = 1; n <= kSmoothStageCount; ++n) stages[n] = P.smoothStages[n];
+        const v2d drive = P.designs.drive, invDrive = P.designs.invDrive;
         vibrato_state* const lane[2] = {L, R};
 
         for (int m = 0; m < count; ++m) {
@@ -128,10 +128,8 @@ struct SmoothPair {
             lock_step(run, g);
             if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(run);
         }
-        for (int n = 1; n <= kSmoothStageCount; ++n) {
-            L->smoothStages[n] = stages[n][0];
-            R->smoothStages[n] = stages[n][1];
-        }
+        for (int n = 1; n <= kSmoothStageCount; ++n) P.smoothStages[n] = stages[n];
+        return count;
     }
 };
 
@@ -143,10 +141,10 @@ KVT_HOT_PATH void vibrato_process_pair_smooth(vibrato_state* L, vibrato_state* R
     SmoothPair::run(L, R, in, out);
 }
 
-KVT_HOT_PATH void vibrato_block_smooth(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                       double* distance, int frames)
+KVT_HOT_PATH void vibrato_block_smooth(vibrato_pair* P, vibrato_state* L, vibrato_state* R,
+                                       double* l, double* r, double* distance, int frames)
 {
-    scanner_block<SmoothPair>(L, R, l, r, distance, frames);
+    scanner_block<SmoothPair>(*P, L, R, l, r, distance, frames);
 }
 
 }  // namespace Korventon

@@ -7,6 +7,7 @@
 #include "flush.h"
 #include "hot_path.h"
 #include "line_cells.h"
+#include "vibrato_pair.h"
 #include "vibrato_records.h"
 
 #include <algorithm>
@@ -17,28 +18,24 @@ namespace Korventon {
 // A tenth-order direct-form-II anti-alias section of both channels, lanes
 // left and right (the two designs are the same). Each lane computes exactly
 // what the section of its own channel computes alone. The histories stay in
-// registers over a stretch of samples and go back to the states at its end.
+// registers over a stretch of samples and go back to the lanes at its end.
 struct AntiAliasPair {
     v2d a[kAntiAliasOrder];
     v2d b[kAntiAliasOrder + 1];
     v2d w[kAntiAliasOrder];
 
-    KVT_INLINE AntiAliasPair(const vibrato_state* L, const vibrato_state* R, const double* wL,
-                             const double* wR)
+    KVT_INLINE AntiAliasPair(const v2d* designA, const v2d* designB, const v2d* history)
     {
         for (int k = 0; k < kAntiAliasOrder; ++k) {
-            a[k] = v2d{L->antiAliasA[k], R->antiAliasA[k]};
-            w[k] = v2d{wL[k], wR[k]};
+            a[k] = designA[k];
+            w[k] = history[k];
         }
-        for (int k = 0; k <= kAntiAliasOrder; ++k) b[k] = v2d{L->antiAliasB[k], R->antiAliasB[k]};
+        for (int k = 0; k <= kAntiAliasOrder; ++k) b[k] = designB[k];
     }
 
-    KVT_INLINE void save(double* wL, double* wR) const
+    KVT_INLINE void save(v2d* history) const
     {
-        for (int k = 0; k < kAntiAliasOrder; ++k) {
-            wL[k] = w[k][0];
-            wR[k] = w[k][1];
-        }
+        for (int k = 0; k < kAntiAliasOrder; ++k) history[k] = w[k];
     }
 
     // The new history value for input x: two partial sums, the most recent
@@ -80,25 +77,25 @@ struct AntiAliasPair {
 };
 
 struct UpFilters : AntiAliasPair {
-    KVT_INLINE UpFilters(vibrato_state* L, vibrato_state* R)
-        : AntiAliasPair(L, R, L->upFilterState, R->upFilterState), left(L), right(R)
+    KVT_INLINE explicit UpFilters(vibrato_pair& lanes)
+        : AntiAliasPair(lanes.designs.antiAliasA, lanes.designs.antiAliasB, lanes.upHistory),
+          home(lanes.upHistory)
     {
     }
-    KVT_INLINE ~UpFilters() { save(left->upFilterState, right->upFilterState); }
+    KVT_INLINE ~UpFilters() { save(home); }
     // The input is flushed before it enters the section.
     KVT_INLINE v2d operator()(v2d x) { return step(flush(x)); }
-    vibrato_state* left;
-    vibrato_state* right;
+    v2d* home;
 };
 
 struct DownFilters : AntiAliasPair {
-    KVT_INLINE DownFilters(vibrato_state* L, vibrato_state* R)
-        : AntiAliasPair(L, R, L->downFilterState, R->downFilterState), left(L), right(R)
+    KVT_INLINE explicit DownFilters(vibrato_pair& lanes)
+        : AntiAliasPair(lanes.designs.antiAliasA, lanes.designs.antiAliasB, lanes.downHistory),
+          home(lanes.downHistory)
     {
     }
-    KVT_INLINE ~DownFilters() { save(left->downFilterState, right->downFilterState); }
-    vibrato_state* left;
-    vibrato_state* right;
+    KVT_INLINE ~DownFilters() { save(home); }
+    v2d* home;
 };
 
 KVT_INLINE double draw_random(uint32_t& seed)
@@ -108,12 +105,6 @@ KVT_INLINE double draw_random(uint32_t& seed)
     return (seed * (1.0 / 2147483648.0) - 0.5) * 48.0;
 }
 
-// How a channel's random exponent blends the two smoothed sequences, and its
-// depth, at the lever position: fixed while a block runs.
-struct RandomBlend {
-    double m, oneMinusM, depth;
-};
-
 KVT_INLINE RandomBlend random_blend(const vibrato_state* x, double lever)
 {
     const double m = x->rndDiffSlow * (1.0 - lever) + x->rndDiffFast * lever;
@@ -121,19 +112,18 @@ KVT_INLINE RandomBlend random_blend(const vibrato_state* x, double lever)
     return {m, 1.0 - m, depth};
 }
 
-KVT_INLINE double random_exponent(const RandomBlend& k, double bL, double bR)
+// Both channels' blends; the left state's lever serves both.
+KVT_INLINE RandomBlends random_blends(const vibrato_state* L, const vibrato_state* R)
 {
-    return std::clamp((bR * k.m + bL * k.oneMinusM) * k.depth, -0.5, 0.5);
+    return {random_blend(L, L->leverEffective), random_blend(R, L->leverEffective)};
 }
 
-// Both channels' blends; the left state's lever serves both.
-struct RandomBlends {
-    RandomBlend left, right;
-    KVT_INLINE RandomBlends(const vibrato_state* L, const vibrato_state* R)
-        : left(random_blend(L, L->leverEffective)), right(random_blend(R, L->leverEffective))
-    {
-    }
-};
+// std::clamp(e, -0.5, 0.5) lane by lane.
+KVT_INLINE v2d limit_exponents(v2d e)
+{
+    const v2d low = {-0.5, -0.5}, high = {0.5, 0.5};
+    return e < low ? low : (high < e ? high : e);
+}
 
 // e^(e ln B): exactly 1 for the exponent 0 of a channel without random
 // modulation, without calling the exponential.
@@ -142,66 +132,74 @@ KVT_INLINE double random_factor(double exponent, double logBase)
     return exponent == 0.0 ? 1.0 : std::exp(exponent * logBase);
 }
 
+// The control values of a stretch of line samples, in registers, and the
+// designs they move towards.
+struct ControlRun {
+    const pair_designs& designs;
+    pair_control c;
+    pair_control& home;
+
+    KVT_INLINE explicit ControlRun(vibrato_pair& lanes)
+        : designs(lanes.designs), c(lanes.control), home(lanes.control)
+    {
+    }
+    KVT_INLINE ~ControlRun() { home = c; }
+};
+
 // Once per line sample before the lines run: draws the shared random pair,
 // smooths it per channel and turns it into each channel's speed factor.
-// glideL and glideR are the channels' glide weights, *factorL and *factorR
-// receive their random factors. Returns the mean glide weight that the lock
-// step uses too.
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, const RandomBlends& blends,
-                               double glideL, double glideR, double* factorL, double* factorR)
+// glide holds the channels' glide weights; returns their random factors and
+// in g the mean glide weight that the lock step uses too.
+KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
 {
-    const double g = 0.5 * glideR + 0.5 * glideL;
+    pair_control& c = run.c;
+    const pair_designs& d = run.designs;
+    *g = 0.5 * glide[1] + 0.5 * glide[0];
 
-    uint32_t seed = L->randomSeed;
+    uint32_t seed = c.randomSeed;
     const double rL = draw_random(seed);
     const double rR = draw_random(seed);
-    L->randomValue = rL;
-    R->randomValue = rR;
-    L->randomSeed = R->randomSeed = seed;
+    const v2d r = {rL, rR};
+    c.randomValue = r;
+    c.randomSeed = seed;
 
-    const double c = L->rndSmooth + (L->rndSmoothTarget - L->rndSmooth) * g;
-    L->rndSmooth = c;
-    L->rndStage1 = flush(rL + (L->rndStage1 - rL) * c);
-    L->rndStage2 = flush(L->rndStage1 + (L->rndStage2 - L->rndStage1) * c);
-    R->rndStage1 = flush(rR + (R->rndStage1 - rR) * c);
-    R->rndStage2 = flush(R->rndStage1 + (R->rndStage2 - R->rndStage1) * c);
-    const double bL = L->rndStage2, bR = R->rndStage2;
+    const double k = c.rndSmooth + (d.rndSmoothTarget - c.rndSmooth) * *g;
+    c.rndSmooth = k;
+    c.rndStage1 = flush(r + (c.rndStage1 - r) * k);
+    c.rndStage2 = flush(c.rndStage1 + (c.rndStage2 - c.rndStage1) * k);
+    const double bL = c.rndStage2[0], bR = c.rndStage2[1];
 
-    const double eL = random_exponent(blends.left, bL, bR);
-    const double eR = random_exponent(blends.right, bL, bR);
+    const RandomBlends& b = d.blends;
+    const v2d m = {b.left.m, b.right.m}, oneMinusM = {b.left.oneMinusM, b.right.oneMinusM};
+    const v2d depth = {b.left.depth, b.right.depth};
+    const v2d e = limit_exponents((bR * m + bL * oneMinusM) * depth);
 
-    const double base = L->rndBase + (L->rndBaseTarget - L->rndBase) * g;
-    L->rndBase = base;
+    const double base = c.rndBase + (d.rndBaseTarget - c.rndBase) * *g;
+    c.rndBase = base;
     // A base that is not positive (a channel never started) leaves the speed
     // unscaled rather than infinite.
-    if (base != L->rndLogBaseOf) {
-        L->rndLogBase = base > 0.0 ? std::log(base) : 0.0;
-        L->rndLogBaseOf = base;
+    if (base != c.rndLogBaseOf) {
+        c.rndLogBase = base > 0.0 ? std::log(base) : 0.0;
+        c.rndLogBaseOf = base;
     }
-    *factorL = random_factor(eL, L->rndLogBase);
-    *factorR = random_factor(eR, L->rndLogBase);
-    return g;
-}
-
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, const RandomBlends& blends)
-{
-    return control_step(L, R, blends, L->glideWeight, R->glideWeight, &L->rndFactor,
-                        &R->rndFactor);
+    return v2d{random_factor(e[0], c.rndLogBase), random_factor(e[1], c.rndLogBase)};
 }
 
 // Once per line sample after both lines advanced: couples the two scanner
 // phases pL and pR and pulls a stopped scanner towards plate 0.
-KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g, double incrementL,
-                          double incrementR, double& phaseL, double& phaseR)
+KVT_INLINE void lock_step(ControlRun& run, double g, double incrementL, double incrementR,
+                          double& phaseL, double& phaseR)
 {
+    pair_control& c = run.c;
+    const pair_designs& d = run.designs;
     double pL = phaseL, pR = phaseR;
-    const double kL = L->lockStrengthNow + (L->lockStrengthTarget - L->lockStrengthNow) * g;
-    const double kR = R->lockStrengthNow + (R->lockStrengthTarget - R->lockStrengthNow) * g;
+    const v2d k = c.lockStrengthNow + (d.lockStrengthTarget - c.lockStrengthNow) * g;
+    const double kL = k[0], kR = k[1];
 
     if (std::fabs(pR - pL) >= 1e-10 || std::fabs(incrementL - incrementR) >= 1e-7) {
         if (incrementL <= incrementR) {
-            const double d = (pR < pL) ? pR + 1.0 - pL : pR - pL;
-            pL += d * kL;
+            const double dist = (pR < pL) ? pR + 1.0 - pL : pR - pL;
+            pL += dist * kL;
             pR += (pL - pR) * kR;
         } else {
             const double q = (pL < pR) ? pL + 1.0 : pL;
@@ -212,18 +210,12 @@ KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g, double i
         pR = pL;
     }
 
-    pL += L->brakeCoef * ((pL > 0.5 ? 1.0 : 0.0) - pL);
-    pR += R->brakeCoef * ((pR > 0.5 ? 1.0 : 0.0) - pR);
+    pL += d.brakeCoef[0] * ((pL > 0.5 ? 1.0 : 0.0) - pL);
+    pR += d.brakeCoef[1] * ((pR > 0.5 ? 1.0 : 0.0) - pR);
 
     phaseL = scannerFrac(pL);
     phaseR = scannerFrac(pR);
-    L->lockStrengthNow = kL;
-    R->lockStrengthNow = kR;
-}
-
-KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g)
-{
-    lock_step(L, R, g, L->effectiveIncrement, R->effectiveIncrement, L->phase, R->phase);
+    c.lockStrengthNow = k;
 }
 
 // The two scanners' distance, 0 (in phase) .. 1 (half a cycle apart), for the

@@ -2,11 +2,13 @@
 
 #include "b3_settings.h"
 #include "flush.h"
+#include "vibrato_pair.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -125,6 +127,7 @@ TemplateProcessor::TemplateProcessor()
               paramValues + kFirstCalibrationParamId);
 
     phaseMeterFilter = new biquad_state{};
+    lanes = new vibrato_pair();
     double* inputs = newCellHistories();
     double* outputs = newCellHistories();
     stateLeft = newChannelState(inputs, outputs);
@@ -147,10 +150,19 @@ TemplateProcessor::~TemplateProcessor()
     deleteChannelState(stateLeft);
     deleteChannelState(stateRight);
     delete phaseMeterFilter;
+    delete lanes;
+}
+
+void TemplateProcessor::releaseChannels()
+{
+    if (!lanesRunning) return;
+    vibrato_pair_publish(lanes, stateLeft, stateRight);
+    lanesRunning = 0;
 }
 
 void TemplateProcessor::setFixedRandomSeed(uint32_t seed)
 {
+    releaseChannels();
     for (vibrato_state* s : {stateLeft, stateRight}) {
         s->useFixedSeed = 1;
         s->fixedSeed = seed;
@@ -188,6 +200,7 @@ bool TemplateProcessor::startAtRate(double sampleRate)
 {
     if (!(sampleRate >= 1.0) || !std::isfinite(sampleRate)) return false;
 
+    releaseChannels();
     hostSampleRate = sampleRate;
     // The rate the line really runs at, also below 44.1 and above 384 kHz,
     // so that speeds, corners and delays are the same at every host rate.
@@ -211,23 +224,37 @@ void TemplateProcessor::setUpChannels()
     vibrato_set_speed(&settingsLeft, stateLeft, 1, internalSampleRate);
     vibrato_set_speed(&settingsRight, stateRight, 1, internalSampleRate);
     designPhaseMeter();
+    designedLeft = settingsLeft;
+    designedRight = settingsRight;
+    designsCurrent = 1;
+}
+
+bool TemplateProcessor::designsChanged() const
+{
+    return !designsCurrent || std::memcmp(&designedLeft, &settingsLeft, sizeof settingsLeft) != 0 ||
+           std::memcmp(&designedRight, &settingsRight, sizeof settingsRight) != 0;
 }
 
 void TemplateProcessor::updateChannels()
 {
     if (!(internalSampleRate > 0.0)) return;
     if (speedDirty) {
+        releaseChannels();
         vibrato_set_speed(&settingsLeft, stateLeft, resetPending, internalSampleRate);
         vibrato_set_speed(&settingsRight, stateRight, resetPending, internalSampleRate);
         speedDirty = 0;
     }
-    if (setupDirty) {
+    if (setupDirty && (resetPending || designsChanged())) {
+        releaseChannels();
         vibrato_setup(&settingsLeft, stateLeft, resetPending, internalSampleRate, hostSampleRate);
         vibrato_setup(&settingsRight, stateRight, resetPending, internalSampleRate,
                       hostSampleRate);
         designPhaseMeter();
-        setupDirty = 0;
+        designedLeft = settingsLeft;
+        designedRight = settingsRight;
+        designsCurrent = 1;
     }
+    setupDirty = 0;
     resetPending = 0;
 }
 
@@ -257,6 +284,10 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     DenormalGuard guard;
     // Settings wait while the scanner fades out, as they wait while it rests.
     if (!engineFadingOut) updateChannels();
+    if (!lanesRunning) {
+        vibrato_pair_adopt(lanes, stateLeft, stateRight);
+        lanesRunning = 1;
+    }
 
     // The block runs in stages over stretches of frames: input gain and
     // width, the scanner, then the phase meter, output gain and width.
@@ -297,7 +328,7 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
         outGain = smoothed[2];
         outWidth = smoothed[3];
 
-        vibrato_process_block(stateLeft, stateRight, l, r, distance, n);
+        vibrato_process_block(lanes, stateLeft, stateRight, l, r, distance, n);
 
         for (int k = 0; k < n; ++k) {
             const int i = start + k;

@@ -212,12 +212,14 @@ TEST(Sound, TheScannerTurnsAtItsSpeedAtEveryHostRate)
         const int frames = int(rate);
         const auto in = sine(220, rate, frames);
         // Cycles the left scanner turns through in one second, frame by frame.
+        s.p.releaseChannels();
         double cycles = 0.0, last = s.p.stateLeft->phase;
         for (int i = 0; i < frames; ++i) {
             float* i2[2] = {const_cast<float*>(&in[i]), const_cast<float*>(&in[i])};
             float l, r;
             float* o2[2] = {&l, &r};
             s.p.processReplacingKVT(i2, o2, 1);
+            s.p.releaseChannels();
             const double now = s.p.stateLeft->phase;
             cycles += now - last + (now < last ? 1.0 : 0.0);
             last = now;
