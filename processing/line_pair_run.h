@@ -26,6 +26,35 @@ KVT_INLINE v2d trunc2(v2d v) { return v2d{std::trunc(v[0]), std::trunc(v[1])}; }
 
 KVT_INLINE v2d scanner_frac2(v2d y) { return y - trunc2(y + 4.0) + 4.0; }
 
+// Value by value, for the reason ControlRun gives.
+KVT_INLINE void copy_history(pair_biquad_history& to, const pair_biquad_history& from)
+{
+    to.x1 = from.x1;
+    to.x2 = from.x2;
+    to.y1 = from.y1;
+    to.y2 = from.y2;
+}
+
+KVT_INLINE void copy_line_values(pair_line& to, const pair_line& from)
+{
+    for (int k = 0; k < 3; ++k) to.modeWeight[k] = from.modeWeight[k];
+    to.wetGain = from.wetGain;
+    to.dryGain = from.dryGain;
+    copy_history(to.inputShelf, from.inputShelf);
+    copy_history(to.outputLp, from.outputLp);
+    copy_history(to.dryShelf, from.dryShelf);
+    to.inputOnePole = from.inputOnePole;
+    to.outputOnePole = from.outputOnePole;
+    to.increment = from.increment;
+    to.incrementGlide = from.incrementGlide;
+    to.glideWeight = from.glideWeight;
+    to.spread = from.spread;
+    to.phase = from.phase;
+    to.effectiveIncrement = from.effectiveIncrement;
+    to.rndFactor = from.rndFactor;
+    to.handoverOffset = from.handoverOffset;
+}
+
 // The line's running values over a stretch of line samples, in registers,
 // with the designs they read and the control values of the stretch.
 struct PairRun : pair_line {
@@ -36,10 +65,11 @@ struct PairRun : pair_line {
     ControlRun control;
 
     KVT_INLINE PairRun(vibrato_pair& p, vibrato_state* l, vibrato_state* r)
-        : pair_line(p.line), lanes(p), d(p.designs), L(l), R(r), control(p)
+        : lanes(p), d(p.designs), L(l), R(r), control(p)
     {
+        copy_line_values(*this, p.line);
     }
-    KVT_INLINE ~PairRun() { lanes.line = *this; }
+    KVT_INLINE ~PairRun() { copy_line_values(lanes.line, *this); }
 
     // line_crossfade
     KVT_INLINE void crossfade()

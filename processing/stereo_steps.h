@@ -20,17 +20,14 @@ namespace Korventon {
 // what the section of its own channel computes alone. The histories stay in
 // registers over a stretch of samples and go back to the lanes at its end.
 struct AntiAliasPair {
-    v2d a[kAntiAliasOrder];
-    v2d b[kAntiAliasOrder + 1];
+    const v2d* a;  // the designs, read where they are
+    const v2d* b;
     v2d w[kAntiAliasOrder];
 
     KVT_INLINE AntiAliasPair(const v2d* designA, const v2d* designB, const v2d* history)
+        : a(designA), b(designB)
     {
-        for (int k = 0; k < kAntiAliasOrder; ++k) {
-            a[k] = designA[k];
-            w[k] = history[k];
-        }
-        for (int k = 0; k <= kAntiAliasOrder; ++k) b[k] = designB[k];
+        for (int k = 0; k < kAntiAliasOrder; ++k) w[k] = history[k];
     }
 
     KVT_INLINE void save(v2d* history) const
@@ -133,17 +130,43 @@ KVT_INLINE double random_factor(double exponent, double logBase)
 }
 
 // The control values of a stretch of line samples, in registers, and the
-// designs they move towards.
+// designs they move towards. Taken up and put back value by value: a copy of
+// the whole record would move it in wide blocks, and reading values back
+// from a block written in narrower pieces (or the other way round) keeps the
+// processor from passing them on from its store queue.
 struct ControlRun {
     const pair_designs& designs;
-    pair_control c;
     pair_control& home;
+    uint32_t randomSeed;
+    v2d randomValue, rndStage1, rndStage2, lockStrengthNow;
+    double rndSmooth, rndBase, rndLogBase, rndLogBaseOf;
 
     KVT_INLINE explicit ControlRun(vibrato_pair& lanes)
-        : designs(lanes.designs), c(lanes.control), home(lanes.control)
+        : designs(lanes.designs),
+          home(lanes.control),
+          randomSeed(home.randomSeed),
+          randomValue(home.randomValue),
+          rndStage1(home.rndStage1),
+          rndStage2(home.rndStage2),
+          lockStrengthNow(home.lockStrengthNow),
+          rndSmooth(home.rndSmooth),
+          rndBase(home.rndBase),
+          rndLogBase(home.rndLogBase),
+          rndLogBaseOf(home.rndLogBaseOf)
     {
     }
-    KVT_INLINE ~ControlRun() { home = c; }
+    KVT_INLINE ~ControlRun()
+    {
+        home.randomSeed = randomSeed;
+        home.randomValue = randomValue;
+        home.rndStage1 = rndStage1;
+        home.rndStage2 = rndStage2;
+        home.lockStrengthNow = lockStrengthNow;
+        home.rndSmooth = rndSmooth;
+        home.rndBase = rndBase;
+        home.rndLogBase = rndLogBase;
+        home.rndLogBaseOf = rndLogBaseOf;
+    }
 };
 
 // Once per line sample before the lines run: draws the shared random pair,
@@ -152,7 +175,7 @@ struct ControlRun {
 // in g the mean glide weight that the lock step uses too.
 KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
 {
-    pair_control& c = run.c;
+    ControlRun& c = run;
     const pair_designs& d = run.designs;
     *g = 0.5 * glide[1] + 0.5 * glide[0];
 
@@ -190,7 +213,7 @@ KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
 KVT_INLINE void lock_step(ControlRun& run, double g, double incrementL, double incrementR,
                           double& phaseL, double& phaseR)
 {
-    pair_control& c = run.c;
+    ControlRun& c = run;
     const pair_designs& d = run.designs;
     double pL = phaseL, pR = phaseR;
     const v2d k = c.lockStrengthNow + (d.lockStrengthTarget - c.lockStrengthNow) * g;

@@ -297,36 +297,35 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
         const int n = std::min(kStageFrames, frames - start);
         double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
         double gains[kStageFrames], widths[kStageFrames];
-        // The four smoothers side by side: input gain, input width, output
-        // gain, output width.
-        typedef double v4 __attribute__((vector_size(32)));
-        v4 smoothed = {inGain, inWidth, outGain, outWidth};
-        const v4 targets = {inGainTarget, inWidthTarget, outGainTarget, outWidthTarget};
+        double smoothedInGain = inGain, smoothedInWidth = inWidth;
+        double smoothedOutGain = outGain, smoothedOutWidth = outWidth;
         for (int k = 0; k < n; ++k) {
             const int i = start + k;
-            smoothed = flush(smoothed + (targets - smoothed) * c);
-            const double gainIn = smoothed[0], widthIn = smoothed[1];
-            gains[k] = smoothed[2];
-            widths[k] = smoothed[3];
+            smoothedInGain = flush(smoothedInGain + (inGainTarget - smoothedInGain) * c);
+            smoothedInWidth = flush(smoothedInWidth + (inWidthTarget - smoothedInWidth) * c);
+            smoothedOutGain = flush(smoothedOutGain + (outGainTarget - smoothedOutGain) * c);
+            smoothedOutWidth = flush(smoothedOutWidth + (outWidthTarget - smoothedOutWidth) * c);
+            gains[k] = smoothedOutGain;
+            widths[k] = smoothedOutWidth;
 
             double a = double(in0[i]);
             double b = double(in1[i]);
             // A non-finite sample would poison every recursion of the line for good.
             if (!std::isfinite(a)) a = 0.0;
             if (!std::isfinite(b)) b = 0.0;
-            a *= gainIn;
-            b = readRight ? b * gainIn : a;
+            a *= smoothedInGain;
+            b = readRight ? b * smoothedInGain : a;
 
             const double mid = (a + b) * 0.5;
-            const double side = (a - b) * widthIn;
+            const double side = (a - b) * smoothedInWidth;
             l[k] = mid + side;
             r[k] = mid - side;
         }
 
-        inGain = smoothed[0];
-        inWidth = smoothed[1];
-        outGain = smoothed[2];
-        outWidth = smoothed[3];
+        inGain = smoothedInGain;
+        inWidth = smoothedInWidth;
+        outGain = smoothedOutGain;
+        outWidth = smoothedOutWidth;
 
         vibrato_process_block(lanes, stateLeft, stateRight, l, r, distance, n);
 
