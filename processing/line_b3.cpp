@@ -45,13 +45,7 @@ namespace {
 struct B3Pair {
     static constexpr bool kRuns = true;
 
-    template <typename Taps>
-    static KVT_INLINE void cells(vibrato_pair& P, PairTaps* waiting, const Taps& taps, int count,
-                                 bool finishAll)
-    {
-        run_wavefront<TapUse::CellOutputs>(P.designs.cells, P.cells, waiting, taps, count,
-                                           finishAll);
-    }
+    static constexpr TapUse kTaps = TapUse::CellOutputs;
 
     // Scans one line sample of both channels: the position between two
     // stator positions and the display weights, then the plates.

@@ -411,31 +411,17 @@ KVT_INLINE void half_round(const StreamCoefs& k, CellSlot* slots, PairTaps* ente
     }
 }
 
-// The cells of `count` consecutive line samples (taps(0) .. taps(count - 1)),
-// after the sample in flight, whose taps are `waiting`. With finishAll the
-// last sample runs all its cells; otherwise it is left in flight, and its
-// taps must stay where they are until the next call finishes it.
-template <TapUse Use, typename Taps>
-KVT_INLINE void run_wavefront(const StreamCoefs& k, CellWavefront& w, PairTaps* waiting, const Taps& taps,
-                              int count, bool finishAll)
+// One half round, the next in turn: `enter` starts its first nine cells and
+// `finish` (if any) runs its last nine; x holds both streams' running values.
+template <TapUse Use>
+KVT_INLINE void wavefront_half(const StreamCoefs& k, CellSlot* slots, int& half, PairTaps* enter,
+                               PairTaps* finish, v4d& x)
 {
-    CellSlot* slots = w.slots;
-    v4d x = w.x;
-    int half = w.half;
-    PairTaps* finishing = w.inFlight ? waiting : nullptr;
-    for (int m = 0; m <= count; ++m) {
-        PairTaps* enter = m < count ? &taps(m) : nullptr;
-        if (!enter && !(finishAll && finishing)) break;
-        if (half == 0)
-            half_round<Use, 0>(k, slots, enter, finishing, x);
-        else
-            half_round<Use, 1>(k, slots, enter, finishing, x);
-        if (enter) half ^= 1;
-        finishing = enter;
-    }
-    w.x = x;
-    w.half = half;
-    w.inFlight = finishing != nullptr;
+    if (half == 0)
+        half_round<Use, 0>(k, slots, enter, finish, x);
+    else
+        half_round<Use, 1>(k, slots, enter, finish, x);
+    if (enter) half ^= 1;
 }
 
 // The wavefront takes over the cells' values as the channel records keep

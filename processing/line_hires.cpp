@@ -17,13 +17,7 @@ namespace {
 struct HiResPair {
     static constexpr bool kRuns = true;
 
-    template <typename Taps>
-    static KVT_INLINE void cells(vibrato_pair& P, PairTaps* waiting, const Taps& taps, int count,
-                                 bool finishAll)
-    {
-        run_wavefront<TapUse::AllSections>(P.designs.cells, P.cells, waiting, taps, count,
-                                           finishAll);
-    }
+    static constexpr TapUse kTaps = TapUse::AllSections;
 
     // Scans one line sample of both channels: the two of the 48 positions
     // around the scanner and the display weights, then the plates.

@@ -166,74 +166,96 @@ KVT_INLINE double phase_distance(const PairRun& run)
     return phase_distance(run.phase[0], run.spread[0], run.phase[1], run.spread[1]);
 }
 
-// The fronts of a run: on the stack, but for the last one where it waits for
-// the next run when it is left in flight (lastIndex, else -1).
-struct RunFronts {
-    CellFront* f;
-    CellFront* last;
-    int lastIndex;
-    KVT_INLINE CellFront& operator[](int m) const { return m == lastIndex ? *last : f[m]; }
-    KVT_INLINE PairTaps& operator()(int m) const { return (*this)[m].taps; }
-};
-
-// The output of a sample whose scan waited for its last cells.
+// One line sample's control step, scan and lock step, its cells done;
+// returns its output.
 template <typename Scan>
-KVT_INLINE v2d deferred_output(PairRun& run, const DeferredSample& s, const Scan& scan)
+KVT_INLINE v2d scan_sample(PairRun& run, const Scan& scan, const CellFront& f)
 {
-    return s.dry + s.wetGain * run.wet(scan.scanned(s.point, s.front.taps));
+    const double g = control_step(run);
+    run.crossfade();
+    const ScanPoint point = scan.point(run);
+    const v2d y = run.output(scan.scanned(point, f.taps), f.x);
+    lock_step(run, g);
+    return y;
 }
 
-// A run of line samples of a line with cells: the input filters of up to
-// kFrontRun samples, then their cells (Line::cells), then the samples are
-// scanned one by one between their control and lock steps, the shared state
-// in registers throughout. The cells of one run go on into the next without
-// a pause: the last sample of a run is left halfway through its cells, and
-// only what depends on them (the plates and the output path) waits for the
-// next run; the control and lock steps, the display weights and the dry path
-// are done in sample order all the same. With mayLeaveOne the last sample of
-// all may wait for the next call too (then its output is the first of the
-// next call's outputs); otherwise every sample's output is written. Returns
-// how many outputs were written. Scan has point(run) and scanned(point, taps).
+// The same for a sample whose last cells wait for the next call: all but
+// what reads its taps (the plates and the output path), which `waiting`
+// keeps for later.
+template <typename Scan>
+KVT_INLINE void begin_scan(PairRun& run, const Scan& scan, const CellFront& f, WaitingScan& waiting)
+{
+    const double g = control_step(run);
+    run.crossfade();
+    waiting.point = scan.point(run);
+    run.advance();
+    waiting.dry = run.dry(f.x);
+    waiting.wetGain = run.wetGain;
+    lock_step(run, g);
+}
+
+template <typename Scan>
+KVT_INLINE v2d finish_scan(PairRun& run, const Scan& scan, const CellFront& f,
+                           const WaitingScan& waiting)
+{
+    return waiting.dry + waiting.wetGain * run.wet(scan.scanned(waiting.point, f.taps));
+}
+
+// Line samples of a line with cells, the shared state in registers
+// throughout. Each sample takes its input filters and starts into the cells
+// beside the one before it, which then has its cells done and is scanned
+// between its control and its lock step. With mayLeaveOne the last sample
+// may stay halfway through its cells until the next call: all of it but the
+// plates and the output path is done now, in sample order, and its output
+// is the first one the next call writes. Otherwise every sample's output is
+// written. Returns how many outputs were written. Line::kTaps says which
+// section outputs the plates read; Scan has point(run) and scanned(point,
+// taps).
 template <typename Line, typename Scan>
 KVT_INLINE int scanned_samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R, const v2d* in,
                                v2d* out, double* distance, int count, int every, bool mayLeaveOne,
                                const Scan& scan)
 {
-    constexpr int kFrontRun = 32;  // their taps stay in the first-level cache
     PairRun run(P, L, R);
-    int written = 0;
-    for (int start = 0; start < count; start += kFrontRun) {
-        const int n = count - start < kFrontRun ? count - start : kFrontRun;
-        const bool leaveLast = mayLeaveOne || start + n < count;
-        DeferredSample* waiting = P.cells.inFlight ? &P.deferred[P.deferredNow] : nullptr;
-        DeferredSample& next = P.deferred[P.deferredNow ^ 1];
-        CellFront f[kFrontRun];
-        RunFronts front{f, &next.front, leaveLast ? n - 1 : -1};
-        for (int m = 0; m < n; ++m) {
-            CellFront& fm = front[m];
-            fm.x = flush(in[start + m]);
-            fm.taps.t[0] = run.input(fm.x);
+    CellWavefront& w = P.cells;
+    const StreamCoefs& k = P.designs.cells;
+    v4d x = w.x;
+    int half = w.half;
+    int now = P.frontNow;
+    CellFront* finishing = w.inFlight ? &P.fronts[now] : nullptr;
+    bool finishingWaited = w.inFlight;
+    int written = 0, scanned = 0;
+    for (int m = 0; m <= count; ++m) {
+        CellFront* entering = nullptr;
+        if (m < count) {
+            now ^= 1;
+            entering = &P.fronts[now];
+            entering->x = flush(in[m]);
+            entering->taps.t[0] = run.input(entering->x);
+        } else if (mayLeaveOne || !finishing) {
+            break;
         }
-        Line::cells(P, waiting ? &waiting->front.taps : nullptr, front, n, !leaveLast);
-        if (waiting) out[written++] = deferred_output(run, *waiting, scan);
-        for (int m = 0; m < n; ++m) {
-            const double g = control_step(run);
-            run.crossfade();
-            const ScanPoint point = scan.point(run);
-            if (leaveLast && m == n - 1) {
-                next.point = point;
-                run.advance();
-                next.dry = run.dry(next.front.x);
-                next.wetGain = run.wetGain;
-            } else {
-                out[written++] = run.output(scan.scanned(point, f[m].taps), f[m].x);
-            }
-            lock_step(run, g);
-            const int done = start + m + 1;
-            if (distance && done % every == 0) distance[done / every - 1] = phase_distance(run);
+        wavefront_half<Line::kTaps>(k, w.slots, half, entering ? &entering->taps : nullptr,
+                                    finishing ? &finishing->taps : nullptr, x);
+        if (finishingWaited) {
+            out[written++] = finish_scan(run, scan, *finishing, P.waiting);
+        } else if (finishing) {
+            out[written++] = scan_sample(run, scan, *finishing);
+            ++scanned;
+            if (distance && scanned % every == 0) distance[scanned / every - 1] = phase_distance(run);
         }
-        if (leaveLast) P.deferredNow ^= 1;
+        finishing = entering;
+        finishingWaited = false;
     }
+    if (finishing) {
+        begin_scan(run, scan, *finishing, P.waiting);
+        ++scanned;
+        if (distance && scanned % every == 0) distance[scanned / every - 1] = phase_distance(run);
+    }
+    w.x = x;
+    w.half = half;
+    w.inFlight = finishing != nullptr;
+    P.frontNow = now;
     return written;
 }
 
@@ -243,14 +265,8 @@ template <typename Line, typename Scan>
 KVT_INLINE void settle_waiting(vibrato_pair& P, vibrato_state* L, vibrato_state* R, const Scan& scan)
 {
     if (!P.cells.inFlight) return;
-    DeferredSample& s = P.deferred[P.deferredNow];
-    RunFronts none{nullptr, nullptr, -1};
-    Line::cells(P, &s.front.taps, none, 0, true);
     v2d y;
-    {
-        PairRun run(P, L, R);
-        y = deferred_output(run, s, scan);
-    }
+    scanned_samples<Line>(P, L, R, nullptr, &y, nullptr, 0, 1, false, scan);
     DownFilters down(P);
     down.advance(y);
 }

@@ -175,7 +175,7 @@ void vibrato_pair_adopt(vibrato_pair* P, const vibrato_state* L, const vibrato_s
     adopt_control(P->control, L, R);
     adopt_line(P->line, L, R);
     adopt_array(P->smoothStages, L->smoothStages, R->smoothStages);
-    P->deferredNow = 0;
+    P->frontNow = 0;
     P->rateBand = L->rateBand;
 
     // Both channels side by side is only possible on the same model with

@@ -91,10 +91,9 @@ struct ScanPoint {
     double frac[2];
 };
 
-// A line sample whose last cells wait for the next block: its taps and line
-// input, and what its output still needs.
-struct DeferredSample {
-    CellFront front;
+// What the output of a line sample whose last cells wait for the next block
+// still needs.
+struct WaitingScan {
     ScanPoint point;
     v2d dry, wetGain;
 };
@@ -114,9 +113,12 @@ struct vibrato_pair {
     pair_line line;
     v2d smoothStages[kSmoothStageCount + 1];
     CellWavefront cells;
-    // The sample in flight and the one the block leaves in flight, by turns.
-    DeferredSample deferred[2];
-    int32_t deferredNow;
+    // The line inputs and taps of the sample that runs its last cells and of
+    // the one that starts beside it, by turns; frontNow is the one that
+    // started last, the one in flight between blocks.
+    CellFront fronts[2];
+    int32_t frontNow;
+    WaitingScan waiting;
 };
 
 // The lanes take over both records' values and designs, with no sample in flight.
