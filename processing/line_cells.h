@@ -401,13 +401,18 @@ KVT_INLINE void half_round(const StreamCoefs& k, CellSlot* slots, PairTaps* ente
         for (int step = from; step < from + kCellLag; ++step)
             both_streams<Use>(k, slots, *first, *second, step, x);
     } else if (first) {
+        // One stream alone: its running value stays a pair of lanes.
+        v2d v = low(x);
 #pragma GCC unroll 9
         for (int step = from; step < from + kCellLag; ++step)
-            x = with_first(x, first_alone<Use>(k, slots, *first, step, low(x)));
+            v = first_alone<Use>(k, slots, *first, step, v);
+        x = with_first(x, v);
     } else if (second) {
+        v2d v = high(x);
 #pragma GCC unroll 9
         for (int step = from; step < from + kCellLag; ++step)
-            x = with_second(x, second_alone<Use>(k, slots, *second, step, high(x)));
+            v = second_alone<Use>(k, slots, *second, step, v);
+        x = with_second(x, v);
     }
 }
 
