@@ -18,13 +18,6 @@
 
 namespace Korventon {
 
-typedef long long v2i __attribute__((vector_size(16)));
-
-KVT_INLINE v2d pair_of(double l, double r) { return v2d{l, r}; }
-
-KVT_INLINE v2d trunc2(v2d v) { return v2d{std::trunc(v[0]), std::trunc(v[1])}; }
-
-KVT_INLINE v2d scanner_frac2(v2d y) { return y - trunc2(y + 4.0) + 4.0; }
 
 // Value by value, for the reason ControlRun gives.
 KVT_INLINE void copy_history(pair_biquad_history& to, const pair_biquad_history& from)
@@ -156,15 +149,10 @@ KVT_INLINE double control_step(PairRun& run)
 
 KVT_INLINE void lock_step(PairRun& run, double g)
 {
-    double pL = run.phase[0], pR = run.phase[1];
-    lock_step(run.control, g, run.effectiveIncrement[0], run.effectiveIncrement[1], pL, pR);
-    run.phase = v2d{pL, pR};
+    run.phase = lock_step(run.control, g, run.effectiveIncrement, run.phase);
 }
 
-KVT_INLINE double phase_distance(const PairRun& run)
-{
-    return phase_distance(run.phase[0], run.spread[0], run.phase[1], run.spread[1]);
-}
+KVT_INLINE double phase_distance(const PairRun& run) { return phase_distance(run.phase, run.spread); }
 
 // One line sample's control step, scan and lock step, its cells done;
 // returns its output.

@@ -49,7 +49,7 @@ KVT_INLINE double current_phase_distance(const vibrato_pair& P, const vibrato_st
                                          const vibrato_state* R)
 {
     if (!P.lineInLanes) return phase_distance(L, R);
-    return phase_distance(P.line.phase[0], P.line.spread[0], P.line.phase[1], P.line.spread[1]);
+    return phase_distance(P.line.phase, P.line.spread);
 }
 
 // `count` line samples of both channels (in and out hold left and right of
@@ -78,7 +78,10 @@ KVT_INLINE int line_samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
             const double i2[2] = {in[m][0], in[m][1]};
             Line::run(L, R, i2, o);
             out[m] = v2d{o[0], o[1]};
-            lock_step(control, g, L->effectiveIncrement, R->effectiveIncrement, L->phase, R->phase);
+            const v2d phase = lock_step(control, g, v2d{L->effectiveIncrement, R->effectiveIncrement},
+                                        v2d{L->phase, R->phase});
+            L->phase = phase[0];
+            R->phase = phase[1];
             if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(L, R);
         }
         return count;

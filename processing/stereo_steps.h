@@ -15,6 +15,13 @@
 
 namespace Korventon {
 
+typedef long long v2i __attribute__((vector_size(16)));
+
+KVT_INLINE v2d trunc2(v2d v) { return v2d{std::trunc(v[0]), std::trunc(v[1])}; }
+
+// scannerFrac lane by lane.
+KVT_INLINE v2d scanner_frac2(v2d y) { return y - trunc2(y + 4.0) + 4.0; }
+
 // A tenth-order direct-form-II anti-alias section of both channels, lanes
 // left and right (the two designs are the same). Each lane computes exactly
 // what the section of its own channel computes alone. The histories stay in
@@ -95,24 +102,24 @@ struct DownFilters : AntiAliasPair {
     v2d* home;
 };
 
-KVT_INLINE double draw_random(uint32_t& seed)
+// The random generator's next value, in [0, 2^31).
+KVT_INLINE uint32_t next_random(uint32_t seed)
 {
-    seed = seed * 1103515245u + 12345u;
-    seed &= 2147483647u;
-    return (seed * (1.0 / 2147483648.0) - 0.5) * 48.0;
+    return (seed * 1103515245u + 12345u) & 2147483647u;
 }
 
-KVT_INLINE RandomBlend random_blend(const vibrato_state* x, double lever)
-{
-    const double m = x->rndDiffSlow * (1.0 - lever) + x->rndDiffFast * lever;
-    const double depth = x->slowRndDepth * (1.0 - lever) + x->fastRndDepth * lever;
-    return {m, 1.0 - m, depth};
-}
-
-// Both channels' blends; the left state's lever serves both.
 KVT_INLINE RandomBlends random_blends(const vibrato_state* L, const vibrato_state* R)
 {
-    return {random_blend(L, L->leverEffective), random_blend(R, L->leverEffective)};
+    const double lever = L->leverEffective;
+    RandomBlends b;
+    const vibrato_state* s[2] = {L, R};
+    for (int c = 0; c < 2; ++c) {
+        const double m = s[c]->rndDiffSlow * (1.0 - lever) + s[c]->rndDiffFast * lever;
+        b.m[c] = m;
+        b.oneMinusM[c] = 1.0 - m;
+        b.depth[c] = s[c]->slowRndDepth * (1.0 - lever) + s[c]->fastRndDepth * lever;
+    }
+    return b;
 }
 
 // std::clamp(e, -0.5, 0.5) lane by lane.
@@ -122,11 +129,17 @@ KVT_INLINE v2d limit_exponents(v2d e)
     return e < low ? low : (high < e ? high : e);
 }
 
-// e^(e ln B): exactly 1 for the exponent 0 of a channel without random
-// modulation, without calling the exponential.
+// e^(e ln B) for both channels: exactly 1 for the exponent 0 of a channel
+// without random modulation, without calling the exponential.
 KVT_INLINE double random_factor(double exponent, double logBase)
 {
     return exponent == 0.0 ? 1.0 : std::exp(exponent * logBase);
+}
+
+KVT_INLINE v2d random_factors(v2d exponents, double logBase)
+{
+    if (exponents[0] == 0.0 && exponents[1] == 0.0) return v2d{1.0, 1.0};
+    return v2d{random_factor(exponents[0], logBase), random_factor(exponents[1], logBase)};
 }
 
 // The control values of a stretch of line samples, in registers, and the
@@ -179,12 +192,17 @@ KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
     const pair_designs& d = run.designs;
     *g = 0.5 * glide[1] + 0.5 * glide[0];
 
-    uint32_t seed = c.randomSeed;
-    const double rL = draw_random(seed);
-    const double rR = draw_random(seed);
-    const v2d r = {rL, rR};
+    // Two draws of the shared generator, the left channel's first, each as
+    // (s 2^-31 - 0.5) 48.
+    typedef int32_t v2s __attribute__((vector_size(8)));
+    const uint32_t sL = next_random(c.randomSeed);
+    const uint32_t sR = next_random(sL);
+    const v2d r = (__builtin_convertvector(v2s{int32_t(sL), int32_t(sR)}, v2d) *
+                       (1.0 / 2147483648.0) -
+                   0.5) *
+                  48.0;
     c.randomValue = r;
-    c.randomSeed = seed;
+    c.randomSeed = sR;
 
     const double k = c.rndSmooth + (d.rndSmoothTarget - c.rndSmooth) * *g;
     c.rndSmooth = k;
@@ -193,9 +211,7 @@ KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
     const double bL = c.rndStage2[0], bR = c.rndStage2[1];
 
     const RandomBlends& b = d.blends;
-    const v2d m = {b.left.m, b.right.m}, oneMinusM = {b.left.oneMinusM, b.right.oneMinusM};
-    const v2d depth = {b.left.depth, b.right.depth};
-    const v2d e = limit_exponents((bR * m + bL * oneMinusM) * depth);
+    const v2d e = limit_exponents((bR * b.m + bL * b.oneMinusM) * b.depth);
 
     const double base = c.rndBase + (d.rndBaseTarget - c.rndBase) * *g;
     c.rndBase = base;
@@ -205,17 +221,17 @@ KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
         c.rndLogBase = base > 0.0 ? std::log(base) : 0.0;
         c.rndLogBaseOf = base;
     }
-    return v2d{random_factor(e[0], c.rndLogBase), random_factor(e[1], c.rndLogBase)};
+    return random_factors(e, c.rndLogBase);
 }
 
 // Once per line sample after both lines advanced: couples the two scanner
-// phases pL and pR and pulls a stopped scanner towards plate 0.
-KVT_INLINE void lock_step(ControlRun& run, double g, double incrementL, double incrementR,
-                          double& phaseL, double& phaseR)
+// phases and pulls a stopped scanner towards plate 0; returns the new phases.
+KVT_INLINE v2d lock_step(ControlRun& run, double g, v2d increment, v2d phase)
 {
     ControlRun& c = run;
     const pair_designs& d = run.designs;
-    double pL = phaseL, pR = phaseR;
+    double pL = phase[0], pR = phase[1];
+    const double incrementL = increment[0], incrementR = increment[1];
     const v2d k = c.lockStrengthNow + (d.lockStrengthTarget - c.lockStrengthNow) * g;
     const double kL = k[0], kR = k[1];
 
@@ -233,27 +249,25 @@ KVT_INLINE void lock_step(ControlRun& run, double g, double incrementL, double i
         pR = pL;
     }
 
-    pL += d.brakeCoef[0] * ((pL > 0.5 ? 1.0 : 0.0) - pL);
-    pR += d.brakeCoef[1] * ((pR > 0.5 ? 1.0 : 0.0) - pR);
-
-    phaseL = scannerFrac(pL);
-    phaseR = scannerFrac(pR);
+    v2d p = {pL, pR};
+    const v2d zero = {0.0, 0.0}, one = {1.0, 1.0};
+    p += d.brakeCoef * ((p > 0.5 ? one : zero) - p);
     c.lockStrengthNow = k;
+    return scanner_frac2(p);
 }
 
 // The two scanners' distance, 0 (in phase) .. 1 (half a cycle apart), for the
 // phase meter.
-KVT_INLINE double phase_distance(double phaseL, double spreadL, double phaseR, double spreadR)
+KVT_INLINE double phase_distance(v2d phase, v2d spread)
 {
-    const double fL = scannerFrac(phaseL + spreadL);
-    const double fR = scannerFrac(phaseR + spreadR);
-    const double d = fL - fR;
+    const v2d f = scanner_frac2(phase + spread);
+    const double d = f[0] - f[1];
     return 2.0 * (0.5 - std::fabs(std::fabs(d) - 0.5));
 }
 
 KVT_INLINE double phase_distance(const vibrato_state* L, const vibrato_state* R)
 {
-    return phase_distance(L->phase, L->spread, R->phase, R->spread);
+    return phase_distance(v2d{L->phase, R->phase}, v2d{L->spread, R->spread});
 }
 
 }  // namespace Korventon

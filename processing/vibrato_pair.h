@@ -37,14 +37,10 @@ struct pair_biquad_history {
     v2d x1, x2, y1, y2;
 };
 
-// How a channel's random exponent blends the two smoothed sequences, and its
-// depth, at the lever position.
-struct RandomBlend {
-    double m, oneMinusM, depth;
-};
-
+// How each channel's random exponent blends the two smoothed sequences
+// (m and 1 - m), and its depth, at the lever position.
 struct RandomBlends {
-    RandomBlend left, right;
+    v2d m, oneMinusM, depth;
 };
 
 // The designs the block reads, as the channel records hold them.
