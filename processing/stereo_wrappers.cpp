@@ -89,12 +89,6 @@ void vibrato_process_dsmp_stereo(vibrato_state* L, vibrato_state* R, double* xL,
     one_frame<RateBand::Downsampled>(L, R, xL, xR);
 }
 
-void vibrato_process_block(vibrato_pair* lanes, vibrato_state* L, vibrato_state* R, double* l,
-                           double* r, double* distance, int frames)
-{
-    lanes->block(lanes, L, R, l, r, distance, frames);
-}
-
 void vibrato_process_os2x(vibrato_state* s, double* x)
 {
     v2d a[kAntiAliasOrder], b[kAntiAliasOrder + 1], up[kAntiAliasOrder], down[kAntiAliasOrder];

@@ -283,7 +283,7 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
 
     DenormalGuard guard;
     // Settings wait while the scanner fades out, as they wait while it rests.
-    if (!engineFadingOut) updateChannels();
+    if (!engineFadingOut && (speedDirty | setupDirty | resetPending)) updateChannels();
     if (!lanesRunning) {
         vibrato_pair_adopt(lanes, stateLeft, stateRight);
         lanesRunning = 1;

@@ -124,7 +124,10 @@ void vibrato_pair_publish(vibrato_pair* lanes, vibrato_state* left, vibrato_stat
 
 // A block of host frames through the lanes, in the rate band and with the
 // line model they took over.
-void vibrato_process_block(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
-                           double* xLeft, double* xRight, double* distance, int frames);
+inline void vibrato_process_block(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
+                                  double* xLeft, double* xRight, double* distance, int frames)
+{
+    lanes->block(lanes, left, right, xLeft, xRight, distance, frames);
+}
 
 }  // namespace Korventon
