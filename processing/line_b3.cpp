@@ -39,9 +39,9 @@ KVT_HOT_PATH void vibrato_process_mono(vibrato_state* s, const double* in, doubl
 namespace {
 
 // The same arithmetic as two calls of vibrato_process_mono. The input
-// filters and the cells do not depend on the scanner, so those of a run of
-// consecutive line samples go first (the fronts); the scanning then follows
-// sample by sample, both channels' shared state in registers (PairRun).
+// filters and the cells do not depend on the scanner: each line sample starts
+// into the cells beside the one before it, which is then scanned, both
+// channels' shared state in registers (PairRun, scanned_samples).
 struct B3Pair {
     static constexpr bool kRuns = true;
 

@@ -12,8 +12,8 @@ KVT_HOT_PATH void vibrato_process_mono_smooth(vibrato_state* s, const double* in
 
 namespace {
 
-// As the B3 line's paired form: the fronts of a run of line samples first,
-// then the scanning with the shared state in registers.
+// As the B3 line's paired form: each line sample scanned as soon as its
+// cells are done, the shared state in registers.
 struct HiResPair {
     static constexpr bool kRuns = true;
 

@@ -2,8 +2,9 @@
 
 // The line state that every model shares, for both channels at once, held in
 // registers over a run of line samples (left and right as the two lanes of a
-// vector) and written back at its end; and the shared steps on it, each lane
-// computing exactly what the per-channel steps of line_common.h compute.
+// vector) and written back to the lanes at its end; and the shared steps on
+// it, each lane computing exactly what the per-channel steps of
+// line_common.h compute.
 
 #include "biquad.h"
 #include "flush.h"
