@@ -14,7 +14,7 @@
 
 namespace {
 
-using vsthost::LoadedEffect;
+using Korventon::LoadedEffect;
 
 VstIntPtr hostWithoutVersion(AEffect*, VstInt32, VstInt32, VstIntPtr, void*, float)
 {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using vsthost::LoadedEffect;
+using Korventon::LoadedEffect;
 
 Korventon::AudioData constantStereo(long frames, double left, double right, int rate = 48000)
 {
