@@ -1,7 +1,7 @@
 #pragma once
 
-// The test effect loaded from its shared object through the host library,
-// as a DAW loads it.
+// An effect loaded from its shared object through the host library, as a DAW
+// loads it.
 #include "plugin_instance.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace Korventon {
 
 struct LoadedEffect {
-    explicit LoadedEffect(const std::string& path = GAINPAN_PLUGIN, double tempo = 120.0)
+    explicit LoadedEffect(const std::string& path, double tempo = 120.0)
         : host(tempo)
     {
         std::string error;
