@@ -67,8 +67,9 @@ public:
     virtual int64 getPresetNo();
     // Makes preset n current and sends its values.
     virtual void setPresetNo(long n);
-    // Renames the current preset: at most 23 characters, NUL-padded.
+    // Renames the current preset, or preset n: at most 23 characters, NUL-padded.
     virtual void setPresetName(const char* name);
+    virtual void setPresetName(const char* name, long n);
     // The 24 name bytes and a NUL into out (25 bytes): the current preset's,
     // or preset n's.
     virtual void getPresetName(char* out);

@@ -4,7 +4,7 @@
 
 namespace Korventon {
 
-bool OpenEditorList::add(Editor* editor)
+bool OpenEditorList::add(OpenEditor* editor)
 {
     if (!editor)
         return false;
@@ -18,7 +18,7 @@ bool OpenEditorList::add(Editor* editor)
     return false;
 }
 
-bool OpenEditorList::remove(Editor* editor)
+bool OpenEditorList::remove(OpenEditor* editor)
 {
     if (!editor)
         return false;

@@ -21,7 +21,6 @@ namespace Korventon {
 class OpenEditorList
 {
 public:
-    using Editor = OpenEditor;
     static constexpr int kCapacity = 16;
 
     OpenEditorList() = default;
@@ -30,9 +29,9 @@ public:
 
     // Appends editor (also when it is listed already); false when the list
     // is full or editor is null.
-    bool add(Editor* editor);
+    bool add(OpenEditor* editor);
     // Removes the first entry of editor; false when it is not listed.
-    bool remove(Editor* editor);
+    bool remove(OpenEditor* editor);
     // Removes every entry.
     void clear();
     int count() const;
@@ -43,7 +42,7 @@ public:
     {
         int counter = enterWalk();
         for (const auto& slot : slots) {
-            if (Editor* editor = slot.load(std::memory_order_seq_cst))
+            if (OpenEditor* editor = slot.load(std::memory_order_seq_cst))
                 visit(editor);
         }
         leaveWalk(counter);
@@ -55,7 +54,7 @@ private:
     // After a slot has been cleared: waits for every walk that may have read it.
     void waitForWalks();
 
-    std::atomic<Editor*> slots[kCapacity] = {};
+    std::atomic<OpenEditor*> slots[kCapacity] = {};
     std::atomic<Steinberg::uint32> phase{0};
     mutable std::atomic<Steinberg::int32> walkers[2] = {};
     // Orders the changes among themselves; walks never take it.

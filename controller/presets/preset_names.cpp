@@ -8,9 +8,15 @@ namespace Vst {
 
 void KVTPresetSystemController3::setPresetName(const char* name)
 {
-    if (!bank || !name)
+    if (bank)
+        setPresetName(name, static_cast<long>(bank->current));
+}
+
+void KVTPresetSystemController3::setPresetName(const char* name, long n)
+{
+    if (!bank || !name || !isPresetIndex(n))
         return;
-    char (&stored)[kPresetNameBytes] = bank->currentPreset().name;
+    char (&stored)[kPresetNameBytes] = bank->presets[n].name;
     std::memset(stored, 0, sizeof stored);
     std::strncpy(stored, name, kPresetNameBytes - 1);
 }

@@ -191,6 +191,8 @@ void CKVTTextEdit::finishEditing() {
   editing = false;
   setDirty(true);
   beginEdit();
+  endingEntry = true;
   CControl::valueChanged();
+  endingEntry = false;
   endEdit();
 }

@@ -36,6 +36,8 @@ class CKVTTextEdit : public VSTGUI::CTextEdit {
   void setValue(float val) override;
 
   virtual bool isBeingEdited() const;
+  // While the listener hears that an entry ended, as against a wheel step.
+  bool isEndingEntry() const { return endingEntry; }
   virtual void setCustomFontEditionColor(VSTGUI::CColor c);
   virtual void setCustomFontHighlightedColor(VSTGUI::CColor c);
   virtual void setCustomHighlightColor(VSTGUI::CColor c);
@@ -70,6 +72,8 @@ class CKVTTextEdit : public VSTGUI::CTextEdit {
   bool editing = false;
 
  private:
+  bool endingEntry = false;
+
   // Back to idle: the text shows again and the listener hears of the (maybe new) text.
   void finishEditing();
   void entryEnded(const Korventon::TextEntryResult& result);

@@ -1,5 +1,7 @@
 #include "bar_layout.h"
 
+#include <algorithm>
+
 namespace Steinberg {
 namespace Vst {
 
@@ -39,6 +41,12 @@ const BarPlace& barPlace(BarSlot slot)
             return place;
     }
     return kBarPlaces[0];
+}
+
+int32_t presetOfFieldValue(float value)
+{
+    const int32_t k = static_cast<int32_t>(static_cast<double>(value) * kLastPreset);
+    return std::max(0, std::min(kLastPreset, k));
 }
 
 }  // namespace Vst

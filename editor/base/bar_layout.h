@@ -34,6 +34,8 @@ const BarPlace& barPlace(BarSlot slot);
 // A preset name and its terminating zero.
 constexpr int kNameBufferBytes = kPresetNameBytes + 1;
 constexpr int32_t kLastPreset = kNumPresets - 1;
+// The preset a name-field value stands for: the field's values lie on the grid k / 35.
+int32_t presetOfFieldValue(float value);
 
 // The name field is centred on this line, one small font size plus this much high.
 constexpr double kNameFieldCentreY = 590;

@@ -87,6 +87,8 @@ protected:
     void showStoredName(double fieldValue);
     void showMenuSelection();
     void showAllNames();
+    // The name field's value and text; a null name keeps the text.
+    void showInNameField(double fieldValue, const char* name);
     // Whether a control's gesture on the tag is under way.
     bool isGestureOpen(int32 tag) const { return gestures.isOpen(tag); }
 

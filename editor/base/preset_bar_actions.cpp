@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Steinberg {
 namespace Vst {
@@ -30,13 +31,6 @@ bool isOn(const VSTGUI::CControl* control)
 int32 channelOf(double value)
 {
     return std::min(kNumChannelNames - 1, static_cast<int32>(std::floor(kNumChannelNames * value) + 0.5));
-}
-
-// The preset a name-field value stands for: the field's values lie on the grid k / 35.
-int32 presetOfFieldValue(float value)
-{
-    const int32 k = static_cast<int32>(static_cast<double>(value) * kLastPreset);
-    return std::max(0, std::min(kLastPreset, k));
 }
 
 using Controller = KVTPresetSystemController3;
@@ -103,11 +97,20 @@ void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
         if (control != bar.nameField)
             return;
         const int32 k = presetOfFieldValue(value);
-        if (k == c->getPresetNo())
-            c->setPresetName(Korventon::cutUtf8(bar.nameField->getText(), kPresetNameBytes).c_str());
-        else
+        const std::string name = Korventon::cutUtf8(bar.nameField->getText(), kPresetNameBytes);
+        if (k == c->getPresetNo()) {
+            c->setPresetName(name.c_str());
+            sendBarNotification(kNameFieldTag, value);
+        } else if (bar.nameField->isEndingEntry()) {
+            // Another preset became current while the user typed: the name still belongs
+            // to the one the entry was opened for, and the current preset stays. Only the
+            // bank-wide refresh retitles a preset that is not the current one.
+            c->setPresetName(name.c_str(), k);
+            sendBarNotification(kLoadBankTag);
+        } else {
             c->setPresetNo(k);
-        sendBarNotification(kNameFieldTag, value);
+            sendBarNotification(kNameFieldTag, value);
+        }
         return;
     }
     case kPresetArrowsTag: {

@@ -20,6 +20,21 @@ constexpr int32 kLastMidiCC = kNumMidiControllers - 1;
 
 }  // namespace
 
+void KVTPresetSystemEditor3::showInNameField(double fieldValue, const char* name)
+{
+    // While the user types, the field stays on the preset the entry was opened for, with
+    // that preset's stored name, so that the entry's end names that preset and no other.
+    if (bar.nameField->isBeingEdited()) {
+        char edited[kNameBufferBytes] = {};
+        presetController()->getPresetName(edited, presetOfFieldValue(bar.nameField->getValue()));
+        bar.nameField->setText(edited);
+        return;
+    }
+    bar.nameField->setValue(static_cast<float>(fieldValue));
+    if (name)
+        bar.nameField->setText(name);
+}
+
 void KVTPresetSystemEditor3::showStoredName(double fieldValue)
 {
     KVTPresetSystemController3* c = presetController();
@@ -29,17 +44,15 @@ void KVTPresetSystemEditor3::showStoredName(double fieldValue)
     if (VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(current))
         entry->setTitle(name);
     bar.presetMenu->setCurrent(current);
-    bar.nameField->setValue(static_cast<float>(fieldValue));
-    bar.nameField->setText(name);
+    showInNameField(fieldValue, name);
 }
 
 void KVTPresetSystemEditor3::showMenuSelection()
 {
     const int32 current = static_cast<int32>(presetController()->getPresetNo());
     bar.presetMenu->setCurrent(current);
-    bar.nameField->setValue(static_cast<float>(current) / kLastPreset);
-    if (const VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(current))
-        bar.nameField->setText(entry->getTitle());
+    const VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(current);
+    showInNameField(static_cast<double>(current) / kLastPreset, entry ? entry->getTitle() : nullptr);
 }
 
 void KVTPresetSystemEditor3::showAllNames()

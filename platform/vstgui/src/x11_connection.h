@@ -46,7 +46,6 @@ class X11Connection : public IRunLoopClient {
   // A popup takes every pointer and key event of our windows while it is open; nullptr
   // gives them back to their windows.
   void setInputOwner(IX11EventHandler* handler) { inputOwner_ = handler; }
-  IX11EventHandler* getInputOwner() const { return inputOwner_; }
 
   // The monitors of the screen in screen coordinates; empty when the server does not name
   // them.

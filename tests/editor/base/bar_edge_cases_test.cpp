@@ -77,6 +77,59 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Twenty-two characters\xC3\xA9"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct PresetChangeCase {
+    const char* name;
+    int32_t notification;  // what the bars hear of the change
+    Korventon::TextEntryOutcome outcome;
+    bool renamed;
+};
+
+class NameEntryDuringPresetChange : public BarFixture,
+                                    public ::testing::WithParamInterface<PresetChangeCase> {};
+
+// The entry stays open while the host, MIDI or another editor makes another preset current.
+TEST_P(NameEntryDuringPresetChange, NamesThePresetTheEntryWasOpenedFor)
+{
+    const PresetChangeCase& c = GetParam();
+    TestEditor* second = openEditor();
+    controller->setPresetNo(3);
+    controller->setParamNormalized(kLoadBankTag, 0.0);
+    const std::string three = presetName(*controller, 3);
+    const std::string five = presetName(*controller, 5);
+    Korventon::ScriptedEntry entry;
+    entry.answer = {c.outcome, "Warm"};
+    Korventon::setTextEntryRunner(&entry);
+    window()->mouseDown(centre(BarSlot::NameField), VSTGUI::kLButton);
+    window()->mouseUp(centre(BarSlot::NameField), VSTGUI::kLButton);
+
+    controller->setPresetNo(5);
+    controller->setParamNormalized(static_cast<ParamID>(c.notification),
+                                   c.notification == kNameFieldTag ? 5.0 / 35 : 0.0);
+    ASSERT_TRUE(entry.finish());
+
+    const std::string threeAfter = c.renamed ? "Warm" : three;
+    EXPECT_EQ(controller->getPresetNo(), 5);
+    EXPECT_EQ(presetName(*controller, 3), threeAfter);
+    EXPECT_EQ(presetName(*controller, 5), five);
+    for (TestEditor* e : {editor, second}) {
+        const PresetBarControls& b = e->controls();
+        EXPECT_EQ(b.presetMenu->getEntry(3)->getTitle(), threeAfter);
+        EXPECT_EQ(b.presetMenu->getEntry(5)->getTitle(), five);
+        EXPECT_EQ(b.presetMenu->getCurrentIndex(), 5);
+        EXPECT_EQ(b.nameField->getText(), five);
+        EXPECT_FLOAT_EQ(b.nameField->getValue(), 5.f / 35.f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NameEntryDuringPresetChange,
+    ::testing::Values(
+        PresetChangeCase{"HostState", kLoadBankTag, Korventon::TextEntryOutcome::kConfirmed, true},
+        PresetChangeCase{"OtherEditorsMenu", kPresetMenuTag, Korventon::TextEntryOutcome::kConfirmed, true},
+        PresetChangeCase{"OtherEditorsWheel", kNameFieldTag, Korventon::TextEntryOutcome::kConfirmed, true},
+        PresetChangeCase{"Cancelled", kLoadBankTag, Korventon::TextEntryOutcome::kCancelled, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 struct HoverCase {
     const char* name;
     CPoint where;

@@ -55,6 +55,8 @@ public:
     }
     KVT_RECORDED(void, setPresetNo, (long n), (n), "setPresetNo " + std::to_string(n))
     KVT_RECORDED(void, setPresetName, (const char* n), (n), "setPresetName " + std::string(n))
+    KVT_RECORDED(void, setPresetName, (const char* n, long i), (n, i),
+                 "setPresetName " + std::string(n) + " of " + std::to_string(i))
     KVT_RECORDED(bool, loadBank, (const char* p, bool r), (p, r), "loadBank " + std::string(p) + (r ? " reversed" : ""))
     KVT_RECORDED(bool, loadPreset, (const char* p, bool r), (p, r), "loadPreset " + std::string(p) + (r ? " reversed" : ""))
     KVT_RECORDED(bool, loadMidi, (const char* p, bool r), (p, r), "loadMidi " + std::string(p) + (r ? " reversed" : ""))

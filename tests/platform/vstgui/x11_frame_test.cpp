@@ -154,15 +154,8 @@ TEST_F(X11Frame, DraggingTheKnobRepaintsItsFrameOnly) {
   EXPECT_EQ(pixel(250, 150), kBlackCColor);  // the parent, beyond the frame
 
   sendButton(XCB_BUTTON_PRESS, 1, 40, 40, 0, 100);
-  xcb_motion_notify_event_t move{};
-  move.response_type = XCB_MOTION_NOTIFY;
-  move.event = child;
-  move.root = screen->root;
-  move.event_x = 40;
-  move.event_y = -60;  // 100 px up: half of the linear range
-  move.state = XCB_BUTTON_MASK_1;
-  move.same_screen = 1;
-  xcb_send_event(conn, 0, child, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&move));
+  // 100 px up: half of the linear range.
+  sendButton(XCB_MOTION_NOTIFY, 0, 40, -60, XCB_BUTTON_MASK_1, 0);
   sendButton(XCB_BUTTON_RELEASE, 1, 40, -60, XCB_BUTTON_MASK_1, 200);
   pumpUntil([this] { return !listener.calls.empty() && listener.calls.back() == "end"; });
   frame->idle();
@@ -201,31 +194,10 @@ TEST_F(X11Frame, KeysReachTheViewThatTookTheFocus) {
   pumpUntil([this] { return probe->presses.size() == 1; });
   EXPECT_EQ(frame->getFocusView(), probe);
   // The key code of 'a' in the server's keyboard map.
-  const xcb_setup_t* setup = xcb_get_setup(conn);
-  const auto count = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
-  xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
-      conn, xcb_get_keyboard_mapping(conn, setup->min_keycode, count), nullptr);
-  ASSERT_NE(map, nullptr);
-  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
-  xcb_keycode_t code = 0;
-  for (int i = 0; i < xcb_get_keyboard_mapping_keysyms_length(map); ++i) {
-    if (syms[i] == 'a') {
-      code = static_cast<xcb_keycode_t>(setup->min_keycode + i / map->keysyms_per_keycode);
-      break;
-    }
-  }
-  std::free(map);
+  const xcb_keycode_t code = Korventon::keyCodeOf(conn, 'a');
   ASSERT_NE(code, 0);
-  xcb_key_press_event_t key{};
-  key.response_type = XCB_KEY_PRESS;
-  key.detail = code;
-  key.event = child;
-  key.root = screen->root;
-  key.same_screen = 1;
-  xcb_send_event(conn, 0, child, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
-  key.state = XCB_MOD_MASK_SHIFT;
-  xcb_send_event(conn, 0, child, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
-  xcb_flush(conn);
+  Korventon::sendKeyEvent(conn, screen->root, child, code);
+  Korventon::sendKeyEvent(conn, screen->root, child, code, XCB_MOD_MASK_SHIFT);
   pumpUntil([this] { return probe->characters.size() == 2; });
   EXPECT_EQ(probe->characters, (std::vector<int32_t>{'a', 'A'}));
 }
@@ -257,18 +229,8 @@ TEST_F(X11Frame, MenuPopupChoosesTheEntryReleasedOn) {
   std::thread user([this] {
     xcb_connection_t* own = xcb_connect(server.display().c_str(), nullptr);
     const xcb_window_t popup = waitForPopup(own, screen->root, parent);
-    xcb_button_release_event_t e{};
-    e.response_type = XCB_BUTTON_RELEASE;
-    e.detail = 1;
-    e.event = popup;
-    e.root = screen->root;
-    e.event_x = 10;
-    e.event_y = 2 * 18 + 9;  // the third entry
-    e.same_screen = 1;
-    // Checked: the server has taken the event before this connection goes.
-    std::free(xcb_request_check(own, xcb_send_event_checked(own, 0, popup,
-                                                            XCB_EVENT_MASK_NO_EVENT,
-                                                            reinterpret_cast<const char*>(&e))));
+    // Over the third entry; the server has taken it before this connection goes.
+    Korventon::sendPointerEvent(own, screen->root, popup, XCB_BUTTON_RELEASE, 1, 10, 2 * 18 + 9);
     xcb_disconnect(own);
   });
   sendButton(XCB_BUTTON_PRESS, 1, 30, 80, 0, 100);

@@ -1,7 +1,7 @@
 #pragma once
 // The editor's bitmaps as its layout needs them: strip size and frame count per number.
 
-namespace kvt::art {
+namespace Korventon {
 
 struct ExpectedArt {
   int number;
@@ -23,4 +23,4 @@ inline constexpr ExpectedArt kExpectedArt[] = {
     {19998, 12, 42, 3},    {19999, 12, 42, 3},    {998, 22, 45, 3},      {999, 22, 45, 3},
 };
 
-}  // namespace kvt::art
+}  // namespace Korventon

@@ -20,8 +20,8 @@
 #include "catalog.h"
 
 namespace fs = std::filesystem;
-using kvt::art::ExpectedArt;
-using kvt::art::kExpectedArt;
+using Korventon::ExpectedArt;
+using Korventon::kExpectedArt;
 
 namespace {
 

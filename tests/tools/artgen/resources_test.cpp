@@ -11,9 +11,9 @@
 using namespace VSTGUI;
 
 TEST(EditorArtResources, EveryBitmapLoadsByNumberInItsSize) {
-  ASSERT_EQ(editor_artCount, std::size(kvt::art::kExpectedArt));
+  ASSERT_EQ(editor_artCount, std::size(Korventon::kExpectedArt));
   setBitmapResources(editor_art, editor_artCount);
-  for (const auto& art : kvt::art::kExpectedArt) {
+  for (const auto& art : Korventon::kExpectedArt) {
     SCOPED_TRACE(art.number);
     auto* bitmap = new CBitmap(CResourceDescription(art.number));
     EXPECT_TRUE(bitmap->isLoaded());

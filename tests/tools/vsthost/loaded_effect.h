@@ -1,7 +1,7 @@
 #pragma once
 
-// The test effect loaded from its shared object through the host library,
-// as a DAW loads it.
+// An effect loaded from its shared object through the host library, as a DAW
+// loads it.
 #include "plugin_instance.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-namespace vsthost {
+namespace Korventon {
 
 struct LoadedEffect {
-    explicit LoadedEffect(const std::string& path = GAINPAN_PLUGIN, double tempo = 120.0)
+    explicit LoadedEffect(const std::string& path, double tempo = 120.0)
         : host(tempo)
     {
         std::string error;
-        library = Korventon::PluginLibrary::open(path, error);
-        if (library) effect = Korventon::PluginInstance::create(*library, host, error);
+        library = PluginLibrary::open(path, error);
+        if (library) effect = PluginInstance::create(*library, host, error);
         EXPECT_TRUE(effect) << error;
     }
     ~LoadedEffect()
@@ -28,9 +28,9 @@ struct LoadedEffect {
         effect.reset();
     }
 
-    Korventon::Host host;
-    std::unique_ptr<Korventon::PluginLibrary> library;
-    std::unique_ptr<Korventon::PluginInstance> effect;
+    Host host;
+    std::unique_ptr<PluginLibrary> library;
+    std::unique_ptr<PluginInstance> effect;
 };
 
-}  // namespace vsthost
+}  // namespace Korventon

@@ -2,8 +2,8 @@
 // host, as a DAW loads it.
 #include "block_renderer.h"
 #include "image_writer.h"
+#include "loaded_effect.h"
 #include "lumivar_files.h"
-#include "plugin_instance.h"
 #include "vst2/opcodes.h"
 #include "vst2/speakers.h"
 
@@ -12,32 +12,11 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-struct Loaded {
-    Loaded() : host(120.0)
-    {
-        std::string error;
-        library = Korventon::PluginLibrary::open(PLUGIN_PATH, error);
-        if (library) effect = Korventon::PluginInstance::create(*library, host, error);
-        EXPECT_TRUE(effect) << error;
-    }
-    ~Loaded()
-    {
-        if (effect) {
-            EXPECT_EQ(effect->textOverflows(), 0);
-        }
-    }
-    Korventon::Host host;
-    std::unique_ptr<Korventon::PluginLibrary> library;
-    std::unique_ptr<Korventon::PluginInstance> effect;
-};
-
-}  // namespace
+using Korventon::LoadedEffect;
 
 TEST(Loaded, AHostSeesTheIdentityParametersAndTexts)
 {
-    Loaded p;
+    LoadedEffect p(PLUGIN_PATH);
     ASSERT_TRUE(p.effect);
     EXPECT_EQ(p.effect->effectName(), "KVT Lumivar");
     EXPECT_EQ(p.effect->productString(), "KVT Lumivar");
@@ -68,7 +47,7 @@ TEST(Loaded, RendersInSingleAndDoublePrecision)
         input.channels[0][i] = input.channels[1][i] = 0.4 * std::sin(0.05 * double(i));
     Korventon::AudioData single, twice;
     for (bool doublePrecision : {false, true}) {
-        Loaded p;
+        LoadedEffect p(PLUGIN_PATH);
         ASSERT_TRUE(p.effect);
         Korventon::RenderSettings settings;
         settings.doublePrecision = doublePrecision;
@@ -88,12 +67,12 @@ TEST(Loaded, RendersInSingleAndDoublePrecision)
 
 TEST(Loaded, TheChunkRoundTripsThroughTheHost)
 {
-    Loaded a;
+    LoadedEffect a(PLUGIN_PATH);
     ASSERT_TRUE(a.effect);
     a.effect->setParameter(7, 0.8f);
     const std::vector<unsigned char> chunk = a.effect->chunk();
     ASSERT_EQ(chunk.size(), 58193u);
-    Loaded b;
+    LoadedEffect b(PLUGIN_PATH);
     ASSERT_TRUE(b.effect);
     EXPECT_EQ(b.effect->setChunk(chunk), 0);
     EXPECT_EQ(b.effect->chunk(), chunk);
@@ -125,7 +104,7 @@ void sendControlChange(Korventon::PluginInstance& effect, unsigned status, unsig
 
 TEST(Loaded, ControlChangesOnTheReceiveChannelOnlyDriveTheirParameter)
 {
-    Loaded p;
+    LoadedEffect p(PLUGIN_PATH);
     ASSERT_TRUE(p.effect);
     ASSERT_TRUE(p.effect->start(48000.0, 256, false));
     // A chunk whose MIDI records give controller 20 to Out Gain (id 18) and
@@ -154,7 +133,7 @@ TEST(Loaded, ControlChangesOnTheReceiveChannelOnlyDriveTheirParameter)
 
 TEST(Loaded, LumivarFilesApplyThroughTheChunk)
 {
-    Loaded p;
+    LoadedEffect p(PLUGIN_PATH);
     ASSERT_TRUE(p.effect);
     Steinberg::Vst::presetrecord row{};
     std::strcpy(row.name, "From a file");
@@ -176,7 +155,7 @@ TEST(Loaded, LumivarFilesApplyThroughTheChunk)
 
 TEST(Loaded, SpeakerArrangementsAreAcceptedAsTheHostOffersThem)
 {
-    Loaded p;
+    LoadedEffect p(PLUGIN_PATH);
     ASSERT_TRUE(p.effect);
     VstSpeakerArrangement one{}, two{};
     one.numChannels = 1;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using vsthost::LoadedEffect;
+using Korventon::LoadedEffect;
 
 VstIntPtr hostWithoutVersion(AEffect*, VstInt32, VstInt32, VstIntPtr, void*, float)
 {
@@ -23,7 +23,7 @@ VstIntPtr hostWithoutVersion(AEffect*, VstInt32, VstInt32, VstIntPtr, void*, flo
 
 TEST(PluginLoad, IdentityAndRecord)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::PluginInstance& effect = *loaded.effect;
     EXPECT_EQ(loaded.library->entryName(), "VSTPluginMain");
@@ -60,7 +60,7 @@ TEST(PluginLoad, IdentityAndRecord)
 
 TEST(PluginLoad, ParametersWithNamesDisplaysAndLabels)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::PluginInstance& effect = *loaded.effect;
     const struct {
@@ -92,7 +92,7 @@ TEST(PluginLoad, ParametersWithNamesDisplaysAndLabels)
 
 TEST(PluginLoad, ChunkRoundTripAndRefusal)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::PluginInstance& effect = *loaded.effect;
     effect.setParameter(0, 0.125f);
@@ -116,7 +116,7 @@ TEST(PluginLoad, ChunkRoundTripAndRefusal)
 
 TEST(PluginLoad, ProgramNameIsKeptWithinItsBuffer)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     char name[] = "A program name of more than twenty-four characters";
     loaded.effect->dispatch(effSetProgramName, 0, 0, name);
@@ -126,7 +126,7 @@ TEST(PluginLoad, ProgramNameIsKeptWithinItsBuffer)
 
 TEST(PluginLoad, EditorSizesTheHostWindowWhenOpened)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::PluginInstance& effect = *loaded.effect;
     ERect* rect = nullptr;
@@ -145,7 +145,7 @@ TEST(PluginLoad, EditorSizesTheHostWindowWhenOpened)
 
 TEST(PluginLoad, CloseDeletesTheEffect)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     loaded.effect.reset();
     const auto goodbyes = loaded.host.callsOf(audioMasterVendorSpecific);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using vsthost::LoadedEffect;
+using Korventon::LoadedEffect;
 
 Korventon::AudioData constantStereo(long frames, double left, double right, int rate = 48000)
 {
@@ -34,7 +34,7 @@ TEST(PluginRender, BothPrecisionsApplyGainAndPan)
 {
     for (bool doublePrecision : {false, true}) {
         SCOPED_TRACE(doublePrecision ? "64-bit" : "32-bit");
-        LoadedEffect loaded;
+        LoadedEffect loaded(GAINPAN_PLUGIN);
         ASSERT_TRUE(loaded.effect);
         loaded.effect->setParameter(0, 0.75f);  // gain 1.5
         loaded.effect->setParameter(1, 0.75f);  // right: full, left: half
@@ -61,7 +61,7 @@ TEST(PluginRender, BothPrecisionsApplyGainAndPan)
 
 TEST(PluginRender, MidiArrivesAtItsFramesWithItsBytes)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::RenderSettings settings;
     settings.blockSize = 64;
@@ -93,7 +93,7 @@ TEST(PluginRender, MidiArrivesAtItsFramesWithItsBytes)
 
 TEST(PluginRender, ControllerEditsReachTheHostAsAutomation)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::RenderSettings settings;
     settings.blockSize = 32;
@@ -132,7 +132,7 @@ TEST(PluginRender, HostTempoReachesTheEffect)
 
 TEST(PluginRender, ImpossibleSettingsAreRefused)
 {
-    LoadedEffect loaded;
+    LoadedEffect loaded(GAINPAN_PLUGIN);
     ASSERT_TRUE(loaded.effect);
     Korventon::RenderSettings settings;
     settings.blockSize = 0;
