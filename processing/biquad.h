@@ -55,10 +55,12 @@ double biquad_process(biquad_state* state, double x);
 double biquad_process_2pole(biquad_state* state, double x);
 
 // One pass with the target coefficients, no glide, no clip: the form the
-// engine's lines and the phase meter use.
-KVT_INLINE double biquad_step(const biquad_coefs& c, biquad_history& h, double x)
+// engine's lines and the phase meter use. The coefficients, the history and
+// the value may also hold both channels as vector lanes.
+template <typename Coefs, typename History, typename V>
+KVT_INLINE V biquad_step(const Coefs& c, History& h, V x)
 {
-    double y = c.b0 * x + c.b1 * h.x1 + c.b2 * h.x2 - c.a1 * h.y1 - c.a2 * h.y2;
+    V y = c.b0 * x + c.b1 * h.x1 + c.b2 * h.x2 - c.a1 * h.y1 - c.a2 * h.y2;
     y += 1e-12;
     y -= 1e-12;
     h.x2 = h.x1;
@@ -68,11 +70,18 @@ KVT_INLINE double biquad_step(const biquad_coefs& c, biquad_history& h, double x
     return y;
 }
 
-KVT_INLINE double biquad_process_simple(biquad_state* state, double x)
+// The same with the input flushed first.
+template <typename Coefs, typename History, typename V>
+KVT_INLINE V biquad_simple(const Coefs& c, History& h, V x)
 {
     x += 1e-12;
     x -= 1e-12;
-    return biquad_step(state->target, state->first, x);
+    return biquad_step(c, h, x);
+}
+
+KVT_INLINE double biquad_process_simple(biquad_state* state, double x)
+{
+    return biquad_simple(state->target, state->first, x);
 }
 
 }  // namespace Korventon

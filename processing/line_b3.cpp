@@ -39,51 +39,54 @@ KVT_HOT_PATH void vibrato_process_mono(vibrato_state* s, const double* in, doubl
 namespace {
 
 // The same arithmetic as two calls of vibrato_process_mono. The input
-// filters and the cells do not depend on the scanner, so those of a run of
-// consecutive line samples go first (the fronts); the scanning then follows
-// sample by sample, both channels' shared state in registers (PairRun).
+// filters and the cells do not depend on the scanner: each line sample starts
+// into the cells beside the one before it, which is then scanned, both
+// channels' shared state in registers (PairRun, scanned_samples).
 struct B3Pair {
     static constexpr bool kRuns = true;
 
-    using Front = CellFront;
+    static constexpr TapUse kTaps = TapUse::CellOutputs;
 
-    static KVT_INLINE void cells(vibrato_state* L, vibrato_state* R, Front* f, int count)
-    {
-        auto taps = [f](int m) -> PairTaps& { return f[m].taps; };
-        run_cells_streams<TapUse::CellOutputs>(L, R, taps, count);
-    }
-
-    // Scans one line sample of both channels: plates, the position between
-    // two stator positions, display weights and output.
+    // Scans one line sample of both channels: the position between two
+    // stator positions and the display weights, then the plates.
     struct Scan {
-        v2d factors[6];
+        const v2d* factors;
         vibrato_state* lane[2];
 
-        KVT_INLINE v2d operator()(PairRun& run, const Front& f) const
+        KVT_INLINE ScanPoint point(PairRun& run) const
         {
-            v2d P[9];
-            b3_plates(run.modeWeight, factors, f.taps.t, P);
+            ScanPoint s;
+            for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.modeWeight[k];
             run.inertia_and_spread();
             const v2d u = run.position();
-            double scanned[2];
             for (int ch = 0; ch < 2; ++ch) {
-                double frac;
-                const int i = line_index(u[ch], kStatorCount, &frac);
-                scanned[ch] = b3_scanned(PairPlates{P, ch}, i, frac);
-                line_stator_weights(lane[ch], i, frac);
+                s.index[ch] = line_index(u[ch], kStatorCount, &s.frac[ch]);
+                line_stator_weights(lane[ch], s.index[ch], s.frac[ch]);
             }
-            return run.output(v2d{scanned[0], scanned[1]}, f.x);
+            return s;
+        }
+
+        KVT_INLINE v2d scanned(const ScanPoint& s, const PairTaps& taps) const
+        {
+            v2d P[9];
+            b3_plates(s.modeWeight, factors, taps.t, P);
+            double v[2];
+            for (int ch = 0; ch < 2; ++ch) v[ch] = b3_scanned(PairPlates{P, ch}, s.index[ch], s.frac[ch]);
+            return v2d{v[0], v[1]};
         }
     };
 
-    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count, int every)
+    static KVT_INLINE Scan scan(vibrato_pair& P, vibrato_state* L, vibrato_state* R)
     {
-        Scan scan;
-        for (int k = 0; k < 6; ++k) scan.factors[k] = v2d{L->tremoloFactors[k], R->tremoloFactors[k]};
-        scan.lane[0] = L;
-        scan.lane[1] = R;
-        scanned_samples<B3Pair>(L, R, in, out, distance, count, every, scan);
+        return Scan{P.designs.tremoloFactors, {L, R}};
+    }
+
+    static KVT_INLINE int samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                                  const v2d* in, v2d* out, double* distance, int count, int every,
+                                  bool mayLeaveOne)
+    {
+        return scanned_samples<B3Pair>(P, L, R, in, out, distance, count, every, mayLeaveOne,
+                                       scan(P, L, R));
     }
 
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
@@ -111,10 +114,15 @@ KVT_HOT_PATH void vibrato_process_pair_b3(vibrato_state* L, vibrato_state* R, co
     B3Pair::run(L, R, in, out);
 }
 
-KVT_HOT_PATH void vibrato_block_b3(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                   double* distance, int frames)
+KVT_HOT_PATH void vibrato_block_b3(vibrato_pair* P, vibrato_state* L, vibrato_state* R, double* l,
+                                   double* r, double* distance, int frames)
 {
-    scanner_block<B3Pair>(L, R, l, r, distance, frames);
+    scanner_block<B3Pair>(*P, L, R, l, r, distance, frames);
+}
+
+KVT_HOT_PATH void vibrato_settle_b3(vibrato_pair* P, vibrato_state* L, vibrato_state* R)
+{
+    settle_waiting<B3Pair>(*P, L, R, B3Pair::scan(*P, L, R));
 }
 
 }  // namespace Korventon

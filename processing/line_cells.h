@@ -144,6 +144,12 @@ struct PairTaps {
     v2d t[kLineSections + 1];
 };
 
+// The input and the taps of one line sample of a line with cells.
+struct CellFront {
+    PairTaps taps;
+    v2d x;
+};
+
 struct PairLane {
     const PairTaps* taps;
     int lane;
@@ -361,52 +367,86 @@ KVT_INLINE void both_streams(const StreamCoefs& k, CellSlot* slots, PairTaps& ta
 KVT_INLINE v4d with_first(v4d x, v2d a) { return __builtin_shufflevector(x, join(a, a), 4, 5, 2, 3); }
 KVT_INLINE v4d with_second(v4d x, v2d b) { return __builtin_shufflevector(x, join(b, b), 0, 1, 4, 5); }
 
-// One round: the first stream runs all cells of its sample (ta); the second
-// first finishes the last kCellLag cells of the sample before (tb, when
-// there is one), then runs the first cells of the sample after (tc, when
-// there is one), kCellLag cells behind.
-template <TapUse Use>
-KVT_INLINE void stream_round(const StreamCoefs& k, CellSlot* slots, PairTaps& ta, PairTaps* tb,
-                             PairTaps* tc, v4d& x)
+// The wavefront's own values between calls: the slots, the two streams'
+// running values, which half of a round comes next, and whether a sample has
+// run only the first half of its cells.
+//
+// A sample runs its first nine cells in one half round and its last nine in
+// the next, on the same two lanes; the sample after it starts in that next
+// half round on the other two lanes. A half round thus runs up to two
+// samples: one starting, one finishing. While no sample is in flight, cell
+// c's values are in the low half of slot c when the next half round is the
+// first of a round, and in the high half of slot c + 9 (around the 18 slots)
+// when it is the second.
+struct CellWavefront {
+    CellSlot slots[kLineCells];
+    v4d x;
+    int32_t half;
+    int32_t inFlight;
+};
+
+// Steps 9 Half .. 9 Half + 8 of a round: `enter` runs its first nine cells,
+// on the low lanes in the first half and on the high lanes in the second,
+// and `finish` its last nine on the other lanes. Either may be absent.
+template <TapUse Use, int Half>
+KVT_INLINE void half_round(const StreamCoefs& k, CellSlot* slots, PairTaps* enter, PairTaps* finish,
+                           v4d& x)
 {
-    x = with_first(x, ta.t[0]);
-#pragma GCC unroll 18
-    for (int step = 0; step < kLineCells; ++step) {
-        PairTaps* second = step < kCellLag ? tb : tc;
-        if (step == kCellLag && tc) x = with_second(x, tc->t[0]);
-        if (second)
-            both_streams<Use>(k, slots, ta, *second, step, x);
-        else
-            x = with_first(x, first_alone<Use>(k, slots, ta, step, low(x)));
+    constexpr int from = Half * kCellLag;
+    PairTaps* first = Half == 0 ? enter : finish;
+    PairTaps* second = Half == 0 ? finish : enter;
+    if (enter) x = Half == 0 ? with_first(x, enter->t[0]) : with_second(x, enter->t[0]);
+    if (first && second) {
+#pragma GCC unroll 9
+        for (int step = from; step < from + kCellLag; ++step)
+            both_streams<Use>(k, slots, *first, *second, step, x);
+    } else if (first) {
+        // One stream alone: its running value stays a pair of lanes.
+        v2d v = low(x);
+#pragma GCC unroll 9
+        for (int step = from; step < from + kCellLag; ++step)
+            v = first_alone<Use>(k, slots, *first, step, v);
+        x = with_first(x, v);
+    } else if (second) {
+        v2d v = high(x);
+#pragma GCC unroll 9
+        for (int step = from; step < from + kCellLag; ++step)
+            v = second_alone<Use>(k, slots, *second, step, v);
+        x = with_second(x, v);
     }
 }
 
-template <TapUse Use, typename Taps>
-KVT_INLINE void run_cells_streams(vibrato_state* L, vibrato_state* R, Taps& taps, int count)
+// One half round, the next in turn: `enter` starts its first nine cells and
+// `finish` (if any) runs its last nine; x holds both streams' running values.
+template <TapUse Use>
+KVT_INLINE void wavefront_half(const StreamCoefs& k, CellSlot* slots, int& half, PairTaps* enter,
+                               PairTaps* finish, v4d& x)
 {
-    const StreamCoefs k = stream_coefs(L, R);
-    double* hin = L->cellInputs;
-    double* hap = L->cellAllpassOutputs;
-    CellSlot slots[kLineCells];
+    if (half == 0)
+        half_round<Use, 0>(k, slots, enter, finish, x);
+    else
+        half_round<Use, 1>(k, slots, enter, finish, x);
+    if (enter) half ^= 1;
+}
+
+// The wavefront takes over the cells' values as the channel records keep
+// them (interleaved left and right), with no sample in flight.
+KVT_INLINE void wavefront_load(CellWavefront& w, const double* hin, const double* hap)
+{
     for (int cell = 0; cell < kLineCells; ++cell)
-        set_slot_history(slots[cell], kFirst, load_history(hin, hap, cell));
-    v4d x = {0.0, 0.0, 0.0, 0.0};
-    for (int first = 0; first < count; first += 2) {
-        PairTaps* before = first > 0 ? &taps(first - 1) : nullptr;
-        PairTaps* after = first + 1 < count ? &taps(first + 1) : nullptr;
-        stream_round<Use>(k, slots, taps(first), before, after, x);
-    }
-    if (count % 2 == 0) {
-        // The second stream's last sample has its last cells still to run;
-        // then every cell's values are where the first stream would read them.
-        PairTaps& last = taps(count - 1);
-        v2d xb = high(x);
-        for (int step = 0; step < kCellLag; ++step) xb = second_alone<Use>(k, slots, last, step, xb);
-        for (int cell = 0; cell < kLineCells; ++cell)
-            store_history(hin, hap, cell, slot_history(slots[cell], kFirst));
-    } else {
-        for (int cell = 0; cell < kLineCells; ++cell)
-            store_history(hin, hap, cell, slot_history(slots[second_step_of(cell)], kSecond));
+        set_slot_history(w.slots[cell], kFirst, load_history(hin, hap, cell));
+    w.x = v4d{0.0, 0.0, 0.0, 0.0};
+    w.half = 0;
+    w.inFlight = 0;
+}
+
+// And hands them back; no sample may be in flight.
+KVT_INLINE void wavefront_store(const CellWavefront& w, double* hin, double* hap)
+{
+    for (int cell = 0; cell < kLineCells; ++cell) {
+        const CellHistory h = w.half == 0 ? slot_history(w.slots[cell], kFirst)
+                                          : slot_history(w.slots[second_step_of(cell)], kSecond);
+        store_history(hin, hap, cell, h);
     }
 }
 

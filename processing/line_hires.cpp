@@ -12,50 +12,55 @@ KVT_HOT_PATH void vibrato_process_mono_smooth(vibrato_state* s, const double* in
 
 namespace {
 
-// As the B3 line's paired form: the fronts of a run of line samples first,
-// then the scanning with the shared state in registers.
+// As the B3 line's paired form: each line sample scanned as soon as its
+// cells are done, the shared state in registers.
 struct HiResPair {
     static constexpr bool kRuns = true;
 
-    using Front = CellFront;
-
-    static KVT_INLINE void cells(vibrato_state* L, vibrato_state* R, Front* f, int count)
-    {
-        auto taps = [f](int m) -> PairTaps& { return f[m].taps; };
-        run_cells_streams<TapUse::AllSections>(L, R, taps, count);
-    }
+    static constexpr TapUse kTaps = TapUse::AllSections;
 
     // Scans one line sample of both channels: the two of the 48 positions
-    // around the scanner, display weights and output.
+    // around the scanner and the display weights, then the plates.
     struct Scan {
         vibrato_state* lane[2];
 
-        KVT_INLINE v2d operator()(PairRun& run, const Front& f) const
+        KVT_INLINE ScanPoint point(PairRun& run) const
         {
+            ScanPoint s;
+            for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.modeWeight[k];
             run.inertia_and_spread();
             const v2d u = run.position();
-            double scanned[2];
             for (int ch = 0; ch < 2; ++ch) {
-                const double w[3] = {run.modeWeight[0][ch], run.modeWeight[1][ch],
-                                     run.modeWeight[2][ch]};
-                const StateFactors h = state_factors(lane[ch]);
-                const PairLane tp{&f.taps, ch};
-                double frac;
-                const int i = line_index(u[ch], kHiResPositions, &frac);
-                scanned[ch] = hires_position(w, h, tp, i) * (1.0 - frac) +
-                              hires_position(w, h, tp, i + 1) * frac;
+                s.index[ch] = line_index(u[ch], kHiResPositions, &s.frac[ch]);
                 double displayFrac;
                 const int j = line_index(u[ch], kStatorCount, &displayFrac);
                 line_stator_weights(lane[ch], j, displayFrac);
             }
-            return run.output(v2d{scanned[0], scanned[1]}, f.x);
+            return s;
+        }
+
+        KVT_INLINE v2d scanned(const ScanPoint& s, const PairTaps& taps) const
+        {
+            double v[2];
+            for (int ch = 0; ch < 2; ++ch) {
+                const double w[3] = {s.modeWeight[0][ch], s.modeWeight[1][ch], s.modeWeight[2][ch]};
+                const StateFactors h = state_factors(lane[ch]);
+                const PairLane tp{&taps, ch};
+                const int i = s.index[ch];
+                const double frac = s.frac[ch];
+                v[ch] = hires_position(w, h, tp, i) * (1.0 - frac) +
+                        hires_position(w, h, tp, i + 1) * frac;
+            }
+            return v2d{v[0], v[1]};
         }
     };
 
-    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count, int every)
+    static KVT_INLINE int samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                                  const v2d* in, v2d* out, double* distance, int count, int every,
+                                  bool mayLeaveOne)
     {
-        scanned_samples<HiResPair>(L, R, in, out, distance, count, every, Scan{{L, R}});
+        return scanned_samples<HiResPair>(P, L, R, in, out, distance, count, every, mayLeaveOne,
+                                          Scan{{L, R}});
     }
 
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
@@ -72,10 +77,15 @@ KVT_HOT_PATH void vibrato_process_pair_hires(vibrato_state* L, vibrato_state* R,
     HiResPair::run(L, R, in, out);
 }
 
-KVT_HOT_PATH void vibrato_block_hires(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                      double* distance, int frames)
+KVT_HOT_PATH void vibrato_block_hires(vibrato_pair* P, vibrato_state* L, vibrato_state* R,
+                                      double* l, double* r, double* distance, int frames)
 {
-    scanner_block<HiResPair>(L, R, l, r, distance, frames);
+    scanner_block<HiResPair>(*P, L, R, l, r, distance, frames);
+}
+
+KVT_HOT_PATH void vibrato_settle_hires(vibrato_pair* P, vibrato_state* L, vibrato_state* R)
+{
+    settle_waiting<HiResPair>(*P, L, R, HiResPair::Scan{{L, R}});
 }
 
 }  // namespace Korventon

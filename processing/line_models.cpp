@@ -25,13 +25,13 @@ PairedLineModel pairedLineModelFor(LineModel model)
     return nullptr;
 }
 
-BlockFunction pairedBlockFor(PairedLineModel paired)
+PairedBlock pairedBlockFor(PairedLineModel paired)
 {
-    if (paired == vibrato_process_pair_b3) return vibrato_block_b3;
-    if (paired == vibrato_process_pair_hires) return vibrato_block_hires;
-    if (paired == vibrato_process_pair_smooth) return vibrato_block_smooth;
-    if (paired == vibrato_process_pair_bypass) return vibrato_block_bypass;
-    return nullptr;
+    if (paired == vibrato_process_pair_b3) return {vibrato_block_b3, vibrato_settle_b3, true};
+    if (paired == vibrato_process_pair_hires) return {vibrato_block_hires, vibrato_settle_hires, true};
+    if (paired == vibrato_process_pair_smooth) return {vibrato_block_smooth, nullptr, true};
+    if (paired == vibrato_process_pair_bypass) return {vibrato_block_bypass, nullptr, false};
+    return {nullptr, nullptr, false};
 }
 
 }  // namespace Korventon

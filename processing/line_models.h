@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vibrato_pair.h"
 #include "vibrato_records.h"
 
 namespace Korventon {
@@ -11,9 +12,17 @@ LineModel lineModelForConfiguration(int configuration);
 // The form of a line model that runs the left and the right channel in one
 // pass, with the same result as two calls of the model; nullptr if it has none.
 PairedLineModel pairedLineModelFor(LineModel model);
-// The block form of a paired line model in every rate band; nullptr if it
-// has none.
-BlockFunction pairedBlockFor(PairedLineModel paired);
+// The block form of a paired line model in every rate band, on the lanes.
+struct PairedBlock {
+    PairBlockFunction block;  // nullptr: the model has none
+    // What finishes the sample that the block leaves waiting; nullptr for a
+    // model that leaves none.
+    PairSettleFunction settle;
+    // Whether the line's running values are the lanes' while it runs; the
+    // bypass line keeps them on the records.
+    bool lineInLanes;
+};
+PairedBlock pairedBlockFor(PairedLineModel paired);
 
 // Brings the state that only `to` runs (the cells, or the SMOOTH stages) to
 // where it would be had `to` been running instead of `from`, from the input
@@ -34,14 +43,19 @@ void vibrato_process_pair_smooth(vibrato_state* left, vibrato_state* right, cons
 void vibrato_process_pair_bypass(vibrato_state* left, vibrato_state* right, const double* in,
                                  double* out);
 
-void vibrato_block_b3(vibrato_state* left, vibrato_state* right, double* xLeft, double* xRight,
-                      double* distance, int frames);
-void vibrato_block_hires(vibrato_state* left, vibrato_state* right, double* xLeft,
-                         double* xRight, double* distance, int frames);
-void vibrato_block_smooth(vibrato_state* left, vibrato_state* right, double* xLeft,
-                          double* xRight, double* distance, int frames);
-void vibrato_block_bypass(vibrato_state* left, vibrato_state* right, double* xLeft,
-                          double* xRight, double* distance, int frames);
+void vibrato_block_b3(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
+                      double* xLeft, double* xRight, double* distance, int frames);
+void vibrato_block_hires(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
+                         double* xLeft, double* xRight, double* distance, int frames);
+void vibrato_block_smooth(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
+                          double* xLeft, double* xRight, double* distance, int frames);
+void vibrato_block_bypass(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
+                          double* xLeft, double* xRight, double* distance, int frames);
+// Each channel's own line function on its record, for models without a paired form.
+void vibrato_block_separate(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
+                            double* xLeft, double* xRight, double* distance, int frames);
+void vibrato_settle_b3(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right);
+void vibrato_settle_hires(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right);
 
 // Spare models that no configuration selects, and that the shipped plug-in
 // therefore does not link: SMOOTH with an all-pass chain in place of the

@@ -62,9 +62,18 @@ KVT_INLINE void smooth_lane_tables(const vibrato_state* st, int written, double 
     *k = st->smoothGain[lo] * (1.0 - phi) + st->smoothGain[hi] * phi;
 }
 
+// A SMOOTH line sample of both channels up to its five stages: all that does
+// not wait for the stages of the sample before (the stages' input and
+// coefficients, the amplitude, the dry path and the control and lock steps).
+struct SmoothFront {
+    v2d a, cc, alpha, beta, amp, dry, wetGain;
+};
+
 // The same arithmetic as two calls of vibrato_process_mono_soft_new. A run of
 // line samples keeps both channels' state in registers, left and right as
-// vector lanes (PairRun), with the five stages beside it.
+// vector lanes (PairRun), with the five stages beside it. Each sample's long
+// chain of dependent steps ends in the stages, so the next sample's front
+// goes first: the two chains overlap.
 struct SmoothPair {
     static constexpr bool kRuns = true;
 
@@ -74,64 +83,89 @@ struct SmoothPair {
         smooth_lines<2>(both, in, out);
     }
 
-    static KVT_INLINE void samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                                   double* distance, int count, int every)
+    static KVT_INLINE SmoothFront front(PairRun& run, vibrato_state* const* lane, const v2d& in)
     {
-        PairRun run(L, R);
+        const double g = control_step(run);
+        run.crossfade();
+        const v2d x = flush(in);
+        const int written[2] = {lane[0]->historyIndex & (kHistoryRingSize - 1),
+                                lane[1]->historyIndex & (kHistoryRingSize - 1)};
+        run.input(x);
+        run.inertia_and_spread();
+
+        const v2d u = run.position();
+        const v2d twice = 2.0 * u - 1.0;
+        const v2d t = 1.0 - v2d{std::fabs(twice[0]), std::fabs(twice[1])};
+        const v2d depth = smooth_depth(run.modeWeight, t);
+        double r[2], c[2], k[2];
+        for (int ch = 0; ch < 2; ++ch)
+            smooth_lane_tables(lane[ch], written[ch], depth[ch], &r[ch], &c[ch], &k[ch]);
+
+        // Position-dependent saturation.
+        SmoothFront f;
+        const v2d w0 = run.modeWeight[0], w1 = run.modeWeight[1], w2 = run.modeWeight[2];
+        const v2d G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
+        f.a = FASTTANH(run.d.drive * G * v2d{r[0], r[1]}) * run.d.invDrive / G;
+
+        const v2d kk = {k[0], k[1]};
+        f.cc = v2d{c[0], c[1]};
+        f.alpha = kk + (1.0 - kk) * (1.0 - f.cc);
+        f.beta = (1.0 - kk) * f.cc;
+
+        double amp[2];
+        for (int ch = 0; ch < 2; ++ch) {
+            const double w[3] = {w0[ch], w1[ch], w2[ch]};
+            const double* A = smooth_amplitude_curve(lane[ch], w);
+            double frac;
+            const int j = line_index(u[ch], kSmoothAmplitudePoints, &frac);
+            amp[ch] = smooth_amplitude(A, j, frac);
+            line_stator_weights(lane[ch], j, frac);
+        }
+        f.amp = v2d{amp[0], amp[1]};
+        run.advance();
+        f.dry = run.dry(x);
+        f.wetGain = run.wetGain;
+        lock_step(run, g);
+        return f;
+    }
+
+    // The five stages and the output path.
+    static KVT_INLINE v2d back(PairRun& run, v2d* stages, const SmoothFront& f)
+    {
+        v2d a = f.a;
+        for (int n = 1; n <= kSmoothStageCount; ++n) {
+            const v2d o = f.alpha * a + f.beta * stages[n];
+            stages[n] = flush((stages[n] - a) * f.cc + a);
+            a = o;
+        }
+        return f.dry + f.wetGain * run.wet(f.amp * a);
+    }
+
+    static KVT_INLINE int samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                                  const v2d* in, v2d* out, double* distance, int count, int every,
+                                  bool)
+    {
+        PairRun run(P, L, R);
         v2d stages[kSmoothStageCount + 1];
-        for (int n = 1; n <= kSmoothStageCount; ++n)
-            stages[n] = v2d{L->smoothStages[n], R->smoothStages[n]};
-        const v2d drive = {L->drive, R->drive}, invDrive = {L->invDrive, R->invDrive};
+        for (int n = 1; n <= kSmoothStageCount; ++n) stages[n] = P.smoothStages[n];
         vibrato_state* const lane[2] = {L, R};
 
-        for (int m = 0; m < count; ++m) {
-            const double g = control_step(run);
-            run.crossfade();
-            const v2d x = flush(in[m]);
-            const int written[2] = {L->historyIndex & (kHistoryRingSize - 1),
-                                    R->historyIndex & (kHistoryRingSize - 1)};
-            run.input(x);
-            run.inertia_and_spread();
-
-            const v2d u = run.position();
-            const v2d twice = 2.0 * u - 1.0;
-            const v2d t = 1.0 - v2d{std::fabs(twice[0]), std::fabs(twice[1])};
-            const v2d depth = smooth_depth(run.modeWeight, t);
-            double r[2], c[2], k[2];
-            for (int ch = 0; ch < 2; ++ch)
-                smooth_lane_tables(lane[ch], written[ch], depth[ch], &r[ch], &c[ch], &k[ch]);
-
-            // Position-dependent saturation.
-            const v2d w0 = run.modeWeight[0], w1 = run.modeWeight[1], w2 = run.modeWeight[2];
-            const v2d G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
-            v2d a = FASTTANH(drive * G * v2d{r[0], r[1]}) * invDrive / G;
-
-            const v2d cc = {c[0], c[1]}, kk = {k[0], k[1]};
-            const v2d alpha = kk + (1.0 - kk) * (1.0 - cc);
-            const v2d beta = (1.0 - kk) * cc;
-            for (int n = 1; n <= kSmoothStageCount; ++n) {
-                const v2d o = alpha * a + beta * stages[n];
-                stages[n] = flush((stages[n] - a) * cc + a);
-                a = o;
+        if (count > 0) {
+            SmoothFront now = front(run, lane, in[0]);
+            if (distance && every == 1) distance[0] = phase_distance(run);
+            for (int m = 0; m < count; ++m) {
+                // The next sample's front, then this one's stages.
+                SmoothFront next;
+                if (m + 1 < count) {
+                    next = front(run, lane, in[m + 1]);
+                    if (distance && (m + 2) % every == 0) distance[(m + 1) / every] = phase_distance(run);
+                }
+                out[m] = back(run, stages, now);
+                now = next;
             }
-
-            double amp[2];
-            for (int ch = 0; ch < 2; ++ch) {
-                const double w[3] = {w0[ch], w1[ch], w2[ch]};
-                const double* A = smooth_amplitude_curve(lane[ch], w);
-                double frac;
-                const int j = line_index(u[ch], kSmoothAmplitudePoints, &frac);
-                amp[ch] = smooth_amplitude(A, j, frac);
-                line_stator_weights(lane[ch], j, frac);
-            }
-            out[m] = run.output(v2d{amp[0], amp[1]} * a, x);
-            lock_step(run, g);
-            if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(run);
         }
-        for (int n = 1; n <= kSmoothStageCount; ++n) {
-            L->smoothStages[n] = stages[n][0];
-            R->smoothStages[n] = stages[n][1];
-        }
+        for (int n = 1; n <= kSmoothStageCount; ++n) P.smoothStages[n] = stages[n];
+        return count;
     }
 };
 
@@ -143,10 +177,10 @@ KVT_HOT_PATH void vibrato_process_pair_smooth(vibrato_state* L, vibrato_state* R
     SmoothPair::run(L, R, in, out);
 }
 
-KVT_HOT_PATH void vibrato_block_smooth(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                       double* distance, int frames)
+KVT_HOT_PATH void vibrato_block_smooth(vibrato_pair* P, vibrato_state* L, vibrato_state* R,
+                                       double* l, double* r, double* distance, int frames)
 {
-    scanner_block<SmoothPair>(L, R, l, r, distance, frames);
+    scanner_block<SmoothPair>(*P, L, R, l, r, distance, frames);
 }
 
 }  // namespace Korventon

@@ -349,6 +349,7 @@ void applyLever(TemplateProcessor& p, float v)
         const double exponent = 6.28318530718 * 0.25 * (1.0 - 0.03 * s) * fr / p.internalSampleRate;
         smooth = flush(std::exp(-std::max(0.0, exponent)));
     }
+    p.releaseChannels();
     p.stateLeft->rndSmoothTarget = p.stateRight->rndSmoothTarget = smooth;
     p.stateLeft->rndBaseTarget = std::clamp(1610.54 - 1700.0 * std::pow(std::max(s, 0.0), 0.3), 64.0, 1024.0);
 }
@@ -458,6 +459,7 @@ void applyFastRandomDepth(TemplateProcessor& p, float v)
 
 void applyFastRandomDifference(TemplateProcessor& p, float v)
 {
+    p.releaseChannels();
     p.stateLeft->rndDiffFast = 0.0;
     p.stateRight->rndDiffFast = v;
 }
@@ -475,6 +477,7 @@ void applySlowRandomDepth(TemplateProcessor& p, float v)
 
 void applySlowRandomDifference(TemplateProcessor& p, float v)
 {
+    p.releaseChannels();
     p.stateLeft->rndDiffSlow = 0.0;
     p.stateRight->rndDiffSlow = 1.5 * v;
 }

@@ -3,15 +3,17 @@
 // A block of host frames through both channels' scanner in stages: the up
 // filter over the whole stretch, then the line samples with their control
 // and lock steps, then the down filter. Each stage keeps its histories in
-// registers, left and right as the two lanes of a vector. The stages follow
-// the order of the per-sample wrappers wherever one depends on another, so
-// the results are the same, sample for sample.
+// registers, left and right as the two lanes of a vector, and takes them
+// from the lanes (vibrato_pair). The stages follow the order of the
+// per-sample wrappers wherever one depends on another, so the results are
+// the same, sample for sample.
 //
 // Line is the line policy: Line::run(L, R, in, out) runs one line sample of
-// both channels (in and out hold left and right).
+// both channels (in and out hold left and right) on the channel records.
 
 #include "hot_path.h"
 #include "stereo_steps.h"
+#include "vibrato_pair.h"
 #include "vibrato_records.h"
 
 namespace Korventon {
@@ -20,10 +22,10 @@ namespace Korventon {
 // rate table).
 enum class RateBand { Oversampled, Native, Downsampled };
 
-KVT_INLINE RateBand rate_band_of(const vibrato_state* L)
+KVT_INLINE RateBand rate_band_of(int32_t band)
 {
-    if (L->rateBand == 0) return RateBand::Oversampled;
-    if (L->rateBand == 1) return RateBand::Native;
+    if (band == 0) return RateBand::Oversampled;
+    if (band == 1) return RateBand::Native;
     return RateBand::Downsampled;
 }
 
@@ -42,52 +44,74 @@ struct RunsItself<Line, decltype(void(Line::kRuns))> {
     static constexpr bool value = Line::kRuns;
 };
 
+// The scanners' distance as the last line sample left it.
+KVT_INLINE double current_phase_distance(const vibrato_pair& P, const vibrato_state* L,
+                                         const vibrato_state* R)
+{
+    if (!P.lineInLanes) return phase_distance(L, R);
+    return phase_distance(P.line.phase, P.line.spread);
+}
+
 // `count` line samples of both channels (in and out hold left and right of
 // each), each between its control and its lock step; unless distance is
 // nullptr, distance[m / every] receives the scanners' phase distance after
-// every every-th sample m (the last line sample of each host frame).
+// every every-th sample m (the last line sample of each host frame). A line
+// that runs itself may leave the last sample's output to the next call when
+// mayLeaveOne is set, and writes the output the last call left first.
+// Returns how many outputs were written.
 template <typename Line>
-KVT_INLINE void line_samples(vibrato_state* L, vibrato_state* R, const v2d* in, v2d* out,
-                             double* distance, int count, int every = 1)
+KVT_INLINE int line_samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R, const v2d* in,
+                            v2d* out, double* distance, int count, int every, bool mayLeaveOne)
 {
-    auto finish = [&](int m, double g) {
-        lock_step(L, R, g);
-        if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(L, R);
-    };
     if constexpr (RunsItself<Line>::value) {
-        Line::samples(L, R, in, out, distance, count, every);
+        return Line::samples(P, L, R, in, out, distance, count, every, mayLeaveOne);
     } else {
-        const RandomBlends blends(L, R);
+        // Each channel's line runs on its own record; the control and lock
+        // steps exchange their values with it.
+        ControlRun control(P);
         for (int m = 0; m < count; ++m) {
-            const double g = control_step(L, R, blends);
+            double g;
+            const v2d factors = control_step(control, v2d{L->glideWeight, R->glideWeight}, &g);
+            L->rndFactor = factors[0];
+            R->rndFactor = factors[1];
             double o[2];
             const double i2[2] = {in[m][0], in[m][1]};
             Line::run(L, R, i2, o);
             out[m] = v2d{o[0], o[1]};
-            finish(m, g);
+            const v2d phase = lock_step(control, g, v2d{L->effectiveIncrement, R->effectiveIncrement},
+                                        v2d{L->phase, R->phase});
+            L->phase = phase[0];
+            R->phase = phase[1];
+            if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(L, R);
         }
+        return count;
     }
 }
 
 // Two line samples per host frame; the second one's input is the zero of
-// the zero-stuffing, and its down-filtered output is dropped.
+// the zero-stuffing, and its down-filtered output only advances the filter.
+// The line may keep the last frame's second output back for the next call,
+// where it enters the down filter first.
 template <typename Line>
-KVT_INLINE void oversampled_chunk(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                  double* distance, int n)
+KVT_INLINE void oversampled_chunk(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
+                                  double* r, double* distance, int n)
 {
-    v2d lineIn[2 * kScannerChunk], lineOut[2 * kScannerChunk];
+    v2d lineIn[2 * kScannerChunk], lineOut[2 * kScannerChunk + 1];
     {
-        UpFilters up(L, R);
+        UpFilters up(P);
         for (int i = 0; i < n; ++i) {
             lineIn[2 * i] = up(v2d{2.0 * l[i], 2.0 * r[i]});
             lineIn[2 * i + 1] = up(v2d{0.0, 0.0});
         }
     }
-    line_samples<Line>(L, R, lineIn, lineOut, distance, 2 * n, 2);
-    DownFilters down(L, R);
+    const bool waited = P.cells.inFlight;
+    const int written = line_samples<Line>(P, L, R, lineIn, lineOut, distance, 2 * n, 2, true);
+    DownFilters down(P);
+    int k = 0;
+    if (waited) down.advance(lineOut[k++]);
     for (int i = 0; i < n; ++i) {
-        const v2d z = down.step(lineOut[2 * i]);
-        down.advance(lineOut[2 * i + 1]);
+        const v2d z = down.step(lineOut[k++]);
+        if (k < written) down.advance(lineOut[k++]);
         l[i] = z[0];
         r[i] = z[1];
     }
@@ -95,15 +119,15 @@ KVT_INLINE void oversampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
 
 // One line sample per host frame, the anti-alias filter before the line only.
 template <typename Line>
-KVT_INLINE void native_chunk(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                             double* distance, int n)
+KVT_INLINE void native_chunk(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
+                             double* r, double* distance, int n)
 {
     v2d lineIn[kScannerChunk], lineOut[kScannerChunk];
     {
-        UpFilters up(L, R);
+        UpFilters up(P);
         for (int i = 0; i < n; ++i) lineIn[i] = up(v2d{2.0 * l[i], 2.0 * r[i]});
     }
-    line_samples<Line>(L, R, lineIn, lineOut, distance, n);
+    line_samples<Line>(P, L, R, lineIn, lineOut, distance, n, 1, false);
     for (int i = 0; i < n; ++i) {
         l[i] = 0.5 * lineOut[i][0];
         r[i] = 0.5 * lineOut[i][1];
@@ -113,8 +137,8 @@ KVT_INLINE void native_chunk(vibrato_state* L, vibrato_state* R, double* l, doub
 // A line sample on every second or fourth host frame; the down filter sees
 // zeros in between.
 template <typename Line>
-KVT_INLINE void downsampled_chunk(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                  double* distance, int n)
+KVT_INLINE void downsampled_chunk(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
+                                  double* r, double* distance, int n)
 {
     v2d lineIn[kScannerChunk];
     // Cleared, though only the entries the lines write are read, so that no
@@ -125,7 +149,7 @@ KVT_INLINE void downsampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
     const uint32_t mask = static_cast<uint32_t>(L->downsampleMask);
     int count = 0;
     {
-        UpFilters up(L, R);
+        UpFilters up(P);
         for (int i = 0; i < n; ++i) {
             const v2d u = up(v2d{2.0 * l[i], 2.0 * r[i]});
             if ((mask & (L->downsampleCounter + uint32_t(i))) == 0) {
@@ -135,10 +159,10 @@ KVT_INLINE void downsampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
         }
     }
     L->downsampleCounter += uint32_t(n);
-    const double before = distance ? phase_distance(L, R) : 0.0;
-    line_samples<Line>(L, R, lineIn, lineOut, distance ? after : nullptr, count);
+    const double before = distance ? current_phase_distance(P, L, R) : 0.0;
+    line_samples<Line>(P, L, R, lineIn, lineOut, distance ? after : nullptr, count, 1, false);
     const double gain = L->downsampleGain;
-    DownFilters down(L, R);
+    DownFilters down(P);
     double last = before;
     for (int i = 0, m = 0; i < n; ++i) {
         v2d y = {0.0, 0.0};
@@ -155,34 +179,34 @@ KVT_INLINE void downsampled_chunk(vibrato_state* L, vibrato_state* R, double* l,
 }
 
 template <RateBand Band, typename Line>
-KVT_INLINE void scanner_block_in_band(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                      double* distance, int frames)
+KVT_INLINE void scanner_block_in_band(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                                      double* l, double* r, double* distance, int frames)
 {
     for (int pos = 0; pos < frames; pos += kScannerChunk) {
         const int n = frames - pos < kScannerChunk ? frames - pos : kScannerChunk;
         double* d = distance ? distance + pos : nullptr;
         if (Band == RateBand::Oversampled)
-            oversampled_chunk<Line>(L, R, l + pos, r + pos, d, n);
+            oversampled_chunk<Line>(P, L, R, l + pos, r + pos, d, n);
         else if (Band == RateBand::Native)
-            native_chunk<Line>(L, R, l + pos, r + pos, d, n);
+            native_chunk<Line>(P, L, R, l + pos, r + pos, d, n);
         else
-            downsampled_chunk<Line>(L, R, l + pos, r + pos, d, n);
+            downsampled_chunk<Line>(P, L, R, l + pos, r + pos, d, n);
     }
 }
 
 template <typename Line>
-KVT_INLINE void scanner_block(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                              double* distance, int frames)
+KVT_INLINE void scanner_block(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
+                              double* r, double* distance, int frames)
 {
-    switch (rate_band_of(L)) {
+    switch (rate_band_of(P.rateBand)) {
     case RateBand::Oversampled:
-        scanner_block_in_band<RateBand::Oversampled, Line>(L, R, l, r, distance, frames);
+        scanner_block_in_band<RateBand::Oversampled, Line>(P, L, R, l, r, distance, frames);
         break;
     case RateBand::Native:
-        scanner_block_in_band<RateBand::Native, Line>(L, R, l, r, distance, frames);
+        scanner_block_in_band<RateBand::Native, Line>(P, L, R, l, r, distance, frames);
         break;
     case RateBand::Downsampled:
-        scanner_block_in_band<RateBand::Downsampled, Line>(L, R, l, r, distance, frames);
+        scanner_block_in_band<RateBand::Downsampled, Line>(P, L, R, l, r, distance, frames);
         break;
     }
 }

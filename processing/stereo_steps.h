@@ -7,6 +7,7 @@
 #include "flush.h"
 #include "hot_path.h"
 #include "line_cells.h"
+#include "vibrato_pair.h"
 #include "vibrato_records.h"
 
 #include <algorithm>
@@ -14,31 +15,31 @@
 
 namespace Korventon {
 
+typedef long long v2i __attribute__((vector_size(16)));
+
+KVT_INLINE v2d trunc2(v2d v) { return v2d{std::trunc(v[0]), std::trunc(v[1])}; }
+
+// scannerFrac lane by lane.
+KVT_INLINE v2d scanner_frac2(v2d y) { return y - trunc2(y + 4.0) + 4.0; }
+
 // A tenth-order direct-form-II anti-alias section of both channels, lanes
 // left and right (the two designs are the same). Each lane computes exactly
 // what the section of its own channel computes alone. The histories stay in
-// registers over a stretch of samples and go back to the states at its end.
+// registers over a stretch of samples and go back to the lanes at its end.
 struct AntiAliasPair {
-    v2d a[kAntiAliasOrder];
-    v2d b[kAntiAliasOrder + 1];
+    const v2d* a;  // the designs, read where they are
+    const v2d* b;
     v2d w[kAntiAliasOrder];
 
-    KVT_INLINE AntiAliasPair(const vibrato_state* L, const vibrato_state* R, const double* wL,
-                             const double* wR)
+    KVT_INLINE AntiAliasPair(const v2d* designA, const v2d* designB, const v2d* history)
+        : a(designA), b(designB)
     {
-        for (int k = 0; k < kAntiAliasOrder; ++k) {
-            a[k] = v2d{L->antiAliasA[k], R->antiAliasA[k]};
-            w[k] = v2d{wL[k], wR[k]};
-        }
-        for (int k = 0; k <= kAntiAliasOrder; ++k) b[k] = v2d{L->antiAliasB[k], R->antiAliasB[k]};
+        for (int k = 0; k < kAntiAliasOrder; ++k) w[k] = history[k];
     }
 
-    KVT_INLINE void save(double* wL, double* wR) const
+    KVT_INLINE void save(v2d* history) const
     {
-        for (int k = 0; k < kAntiAliasOrder; ++k) {
-            wL[k] = w[k][0];
-            wR[k] = w[k][1];
-        }
+        for (int k = 0; k < kAntiAliasOrder; ++k) history[k] = w[k];
     }
 
     // The new history value for input x: two partial sums, the most recent
@@ -80,128 +81,164 @@ struct AntiAliasPair {
 };
 
 struct UpFilters : AntiAliasPair {
-    KVT_INLINE UpFilters(vibrato_state* L, vibrato_state* R)
-        : AntiAliasPair(L, R, L->upFilterState, R->upFilterState), left(L), right(R)
+    KVT_INLINE explicit UpFilters(vibrato_pair& lanes)
+        : AntiAliasPair(lanes.designs.antiAliasA, lanes.designs.antiAliasB, lanes.upHistory),
+          home(lanes.upHistory)
     {
     }
-    KVT_INLINE ~UpFilters() { save(left->upFilterState, right->upFilterState); }
+    KVT_INLINE ~UpFilters() { save(home); }
     // The input is flushed before it enters the section.
     KVT_INLINE v2d operator()(v2d x) { return step(flush(x)); }
-    vibrato_state* left;
-    vibrato_state* right;
+    v2d* home;
 };
 
 struct DownFilters : AntiAliasPair {
-    KVT_INLINE DownFilters(vibrato_state* L, vibrato_state* R)
-        : AntiAliasPair(L, R, L->downFilterState, R->downFilterState), left(L), right(R)
+    KVT_INLINE explicit DownFilters(vibrato_pair& lanes)
+        : AntiAliasPair(lanes.designs.antiAliasA, lanes.designs.antiAliasB, lanes.downHistory),
+          home(lanes.downHistory)
     {
     }
-    KVT_INLINE ~DownFilters() { save(left->downFilterState, right->downFilterState); }
-    vibrato_state* left;
-    vibrato_state* right;
+    KVT_INLINE ~DownFilters() { save(home); }
+    v2d* home;
 };
 
-KVT_INLINE double draw_random(uint32_t& seed)
+// The random generator's next value, in [0, 2^31).
+KVT_INLINE uint32_t next_random(uint32_t seed)
 {
-    seed = seed * 1103515245u + 12345u;
-    seed &= 2147483647u;
-    return (seed * (1.0 / 2147483648.0) - 0.5) * 48.0;
+    return (seed * 1103515245u + 12345u) & 2147483647u;
 }
 
-// How a channel's random exponent blends the two smoothed sequences, and its
-// depth, at the lever position: fixed while a block runs.
-struct RandomBlend {
-    double m, oneMinusM, depth;
-};
-
-KVT_INLINE RandomBlend random_blend(const vibrato_state* x, double lever)
+KVT_INLINE RandomBlends random_blends(const vibrato_state* L, const vibrato_state* R)
 {
-    const double m = x->rndDiffSlow * (1.0 - lever) + x->rndDiffFast * lever;
-    const double depth = x->slowRndDepth * (1.0 - lever) + x->fastRndDepth * lever;
-    return {m, 1.0 - m, depth};
-}
-
-KVT_INLINE double random_exponent(const RandomBlend& k, double bL, double bR)
-{
-    return std::clamp((bR * k.m + bL * k.oneMinusM) * k.depth, -0.5, 0.5);
-}
-
-// Both channels' blends; the left state's lever serves both.
-struct RandomBlends {
-    RandomBlend left, right;
-    KVT_INLINE RandomBlends(const vibrato_state* L, const vibrato_state* R)
-        : left(random_blend(L, L->leverEffective)), right(random_blend(R, L->leverEffective))
-    {
+    const double lever = L->leverEffective;
+    RandomBlends b;
+    const vibrato_state* s[2] = {L, R};
+    for (int c = 0; c < 2; ++c) {
+        const double m = s[c]->rndDiffSlow * (1.0 - lever) + s[c]->rndDiffFast * lever;
+        b.m[c] = m;
+        b.oneMinusM[c] = 1.0 - m;
+        b.depth[c] = s[c]->slowRndDepth * (1.0 - lever) + s[c]->fastRndDepth * lever;
     }
-};
+    return b;
+}
 
-// e^(e ln B): exactly 1 for the exponent 0 of a channel without random
-// modulation, without calling the exponential.
+// std::clamp(e, -0.5, 0.5) lane by lane.
+KVT_INLINE v2d limit_exponents(v2d e)
+{
+    const v2d low = {-0.5, -0.5}, high = {0.5, 0.5};
+    return e < low ? low : (high < e ? high : e);
+}
+
+// e^(e ln B) for both channels: exactly 1 for the exponent 0 of a channel
+// without random modulation, without calling the exponential.
 KVT_INLINE double random_factor(double exponent, double logBase)
 {
     return exponent == 0.0 ? 1.0 : std::exp(exponent * logBase);
 }
 
-// Once per line sample before the lines run: draws the shared random pair,
-// smooths it per channel and turns it into each channel's speed factor.
-// glideL and glideR are the channels' glide weights, *factorL and *factorR
-// receive their random factors. Returns the mean glide weight that the lock
-// step uses too.
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, const RandomBlends& blends,
-                               double glideL, double glideR, double* factorL, double* factorR)
+KVT_INLINE v2d random_factors(v2d exponents, double logBase)
 {
-    const double g = 0.5 * glideR + 0.5 * glideL;
-
-    uint32_t seed = L->randomSeed;
-    const double rL = draw_random(seed);
-    const double rR = draw_random(seed);
-    L->randomValue = rL;
-    R->randomValue = rR;
-    L->randomSeed = R->randomSeed = seed;
-
-    const double c = L->rndSmooth + (L->rndSmoothTarget - L->rndSmooth) * g;
-    L->rndSmooth = c;
-    L->rndStage1 = flush(rL + (L->rndStage1 - rL) * c);
-    L->rndStage2 = flush(L->rndStage1 + (L->rndStage2 - L->rndStage1) * c);
-    R->rndStage1 = flush(rR + (R->rndStage1 - rR) * c);
-    R->rndStage2 = flush(R->rndStage1 + (R->rndStage2 - R->rndStage1) * c);
-    const double bL = L->rndStage2, bR = R->rndStage2;
-
-    const double eL = random_exponent(blends.left, bL, bR);
-    const double eR = random_exponent(blends.right, bL, bR);
-
-    const double base = L->rndBase + (L->rndBaseTarget - L->rndBase) * g;
-    L->rndBase = base;
-    // A base that is not positive (a channel never started) leaves the speed
-    // unscaled rather than infinite.
-    if (base != L->rndLogBaseOf) {
-        L->rndLogBase = base > 0.0 ? std::log(base) : 0.0;
-        L->rndLogBaseOf = base;
-    }
-    *factorL = random_factor(eL, L->rndLogBase);
-    *factorR = random_factor(eR, L->rndLogBase);
-    return g;
+    if (exponents[0] == 0.0 && exponents[1] == 0.0) return v2d{1.0, 1.0};
+    return v2d{random_factor(exponents[0], logBase), random_factor(exponents[1], logBase)};
 }
 
-KVT_INLINE double control_step(vibrato_state* L, vibrato_state* R, const RandomBlends& blends)
+// The control values of a stretch of line samples, in registers, and the
+// designs they move towards. Taken up and put back value by value: a copy of
+// the whole record would move it in wide blocks, and reading values back
+// from a block written in narrower pieces (or the other way round) keeps the
+// processor from passing them on from its store queue.
+struct ControlRun {
+    const pair_designs& designs;
+    pair_control& home;
+    uint32_t randomSeed;
+    v2d randomValue, rndStage1, rndStage2, lockStrengthNow;
+    double rndSmooth, rndBase, rndLogBase, rndLogBaseOf;
+
+    KVT_INLINE explicit ControlRun(vibrato_pair& lanes)
+        : designs(lanes.designs),
+          home(lanes.control),
+          randomSeed(home.randomSeed),
+          randomValue(home.randomValue),
+          rndStage1(home.rndStage1),
+          rndStage2(home.rndStage2),
+          lockStrengthNow(home.lockStrengthNow),
+          rndSmooth(home.rndSmooth),
+          rndBase(home.rndBase),
+          rndLogBase(home.rndLogBase),
+          rndLogBaseOf(home.rndLogBaseOf)
+    {
+    }
+    KVT_INLINE ~ControlRun()
+    {
+        home.randomSeed = randomSeed;
+        home.randomValue = randomValue;
+        home.rndStage1 = rndStage1;
+        home.rndStage2 = rndStage2;
+        home.lockStrengthNow = lockStrengthNow;
+        home.rndSmooth = rndSmooth;
+        home.rndBase = rndBase;
+        home.rndLogBase = rndLogBase;
+        home.rndLogBaseOf = rndLogBaseOf;
+    }
+};
+
+// Once per line sample before the lines run: draws the shared random pair,
+// smooths it per channel and turns it into each channel's speed factor.
+// glide holds the channels' glide weights; returns their random factors and
+// in g the mean glide weight that the lock step uses too.
+KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
 {
-    return control_step(L, R, blends, L->glideWeight, R->glideWeight, &L->rndFactor,
-                        &R->rndFactor);
+    ControlRun& c = run;
+    const pair_designs& d = run.designs;
+    *g = 0.5 * glide[1] + 0.5 * glide[0];
+
+    // Two draws of the shared generator, the left channel's first, each as
+    // (s 2^-31 - 0.5) 48.
+    typedef int32_t v2s __attribute__((vector_size(8)));
+    const uint32_t sL = next_random(c.randomSeed);
+    const uint32_t sR = next_random(sL);
+    const v2d r = (__builtin_convertvector(v2s{int32_t(sL), int32_t(sR)}, v2d) *
+                       (1.0 / 2147483648.0) -
+                   0.5) *
+                  48.0;
+    c.randomValue = r;
+    c.randomSeed = sR;
+
+    const double k = c.rndSmooth + (d.rndSmoothTarget - c.rndSmooth) * *g;
+    c.rndSmooth = k;
+    c.rndStage1 = flush(r + (c.rndStage1 - r) * k);
+    c.rndStage2 = flush(c.rndStage1 + (c.rndStage2 - c.rndStage1) * k);
+    const double bL = c.rndStage2[0], bR = c.rndStage2[1];
+
+    const RandomBlends& b = d.blends;
+    const v2d e = limit_exponents((bR * b.m + bL * b.oneMinusM) * b.depth);
+
+    const double base = c.rndBase + (d.rndBaseTarget - c.rndBase) * *g;
+    c.rndBase = base;
+    // A base that is not positive (a channel never started) leaves the speed
+    // unscaled rather than infinite.
+    if (base != c.rndLogBaseOf) {
+        c.rndLogBase = base > 0.0 ? std::log(base) : 0.0;
+        c.rndLogBaseOf = base;
+    }
+    return random_factors(e, c.rndLogBase);
 }
 
 // Once per line sample after both lines advanced: couples the two scanner
-// phases pL and pR and pulls a stopped scanner towards plate 0.
-KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g, double incrementL,
-                          double incrementR, double& phaseL, double& phaseR)
+// phases and pulls a stopped scanner towards plate 0; returns the new phases.
+KVT_INLINE v2d lock_step(ControlRun& run, double g, v2d increment, v2d phase)
 {
-    double pL = phaseL, pR = phaseR;
-    const double kL = L->lockStrengthNow + (L->lockStrengthTarget - L->lockStrengthNow) * g;
-    const double kR = R->lockStrengthNow + (R->lockStrengthTarget - R->lockStrengthNow) * g;
+    ControlRun& c = run;
+    const pair_designs& d = run.designs;
+    double pL = phase[0], pR = phase[1];
+    const double incrementL = increment[0], incrementR = increment[1];
+    const v2d k = c.lockStrengthNow + (d.lockStrengthTarget - c.lockStrengthNow) * g;
+    const double kL = k[0], kR = k[1];
 
     if (std::fabs(pR - pL) >= 1e-10 || std::fabs(incrementL - incrementR) >= 1e-7) {
         if (incrementL <= incrementR) {
-            const double d = (pR < pL) ? pR + 1.0 - pL : pR - pL;
-            pL += d * kL;
+            const double dist = (pR < pL) ? pR + 1.0 - pL : pR - pL;
+            pL += dist * kL;
             pR += (pL - pR) * kR;
         } else {
             const double q = (pL < pR) ? pL + 1.0 : pL;
@@ -212,33 +249,25 @@ KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g, double i
         pR = pL;
     }
 
-    pL += L->brakeCoef * ((pL > 0.5 ? 1.0 : 0.0) - pL);
-    pR += R->brakeCoef * ((pR > 0.5 ? 1.0 : 0.0) - pR);
-
-    phaseL = scannerFrac(pL);
-    phaseR = scannerFrac(pR);
-    L->lockStrengthNow = kL;
-    R->lockStrengthNow = kR;
-}
-
-KVT_INLINE void lock_step(vibrato_state* L, vibrato_state* R, double g)
-{
-    lock_step(L, R, g, L->effectiveIncrement, R->effectiveIncrement, L->phase, R->phase);
+    v2d p = {pL, pR};
+    const v2d zero = {0.0, 0.0}, one = {1.0, 1.0};
+    p += d.brakeCoef * ((p > 0.5 ? one : zero) - p);
+    c.lockStrengthNow = k;
+    return scanner_frac2(p);
 }
 
 // The two scanners' distance, 0 (in phase) .. 1 (half a cycle apart), for the
 // phase meter.
-KVT_INLINE double phase_distance(double phaseL, double spreadL, double phaseR, double spreadR)
+KVT_INLINE double phase_distance(v2d phase, v2d spread)
 {
-    const double fL = scannerFrac(phaseL + spreadL);
-    const double fR = scannerFrac(phaseR + spreadR);
-    const double d = fL - fR;
+    const v2d f = scanner_frac2(phase + spread);
+    const double d = f[0] - f[1];
     return 2.0 * (0.5 - std::fabs(std::fabs(d) - 0.5));
 }
 
 KVT_INLINE double phase_distance(const vibrato_state* L, const vibrato_state* R)
 {
-    return phase_distance(L->phase, L->spread, R->phase, R->spread);
+    return phase_distance(v2d{L->phase, R->phase}, v2d{L->spread, R->spread});
 }
 
 }  // namespace Korventon

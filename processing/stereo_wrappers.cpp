@@ -5,6 +5,7 @@
 #include "line_models.h"
 #include "scanner_block.h"
 #include "stereo_steps.h"
+#include "vibrato_pair.h"
 
 namespace Korventon {
 
@@ -26,23 +27,6 @@ struct SeparateLines {
     }
 };
 
-// Both channels' line samples; side by side when both run the same model on
-// interleaved cell histories.
-KVT_INLINE bool runs_paired(const vibrato_state* L, const vibrato_state* R)
-{
-    return L->pairedLineFunction && L->lineFunction == R->lineFunction && cells_interleaved(L, R);
-}
-
-struct EitherLines {
-    static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
-    {
-        if (runs_paired(L, R))
-            L->pairedLineFunction(L, R, in, out);
-        else
-            SeparateLines::run(L, R, in, out);
-    }
-};
-
 struct BypassPair {
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
     {
@@ -51,10 +35,16 @@ struct BypassPair {
     }
 };
 
+// One host frame of the records through the block form of their band: the
+// lanes take the records over for the frame and hand them back.
 template <RateBand Band>
-KVT_INLINE void one_frame(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
+void one_frame(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
-    scanner_block_in_band<Band, EitherLines>(L, R, xL, xR, nullptr, 1);
+    vibrato_pair lanes;
+    vibrato_pair_adopt(&lanes, L, R);
+    lanes.rateBand = Band == RateBand::Oversampled ? 0 : Band == RateBand::Native ? 1 : 2;
+    vibrato_process_block(&lanes, L, R, xL, xR, nullptr, 1);
+    vibrato_pair_publish(&lanes, L, R);
 }
 
 }  // namespace
@@ -72,55 +62,54 @@ KVT_HOT_PATH void vibrato_process_pair_bypass(vibrato_state* L, vibrato_state* R
     BypassPair::run(L, R, in, out);
 }
 
-KVT_HOT_PATH void vibrato_block_bypass(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                       double* distance, int frames)
+KVT_HOT_PATH void vibrato_block_bypass(vibrato_pair* P, vibrato_state* L, vibrato_state* R,
+                                       double* l, double* r, double* distance, int frames)
 {
-    scanner_block<BypassPair>(L, R, l, r, distance, frames);
+    scanner_block<BypassPair>(*P, L, R, l, r, distance, frames);
 }
 
-KVT_HOT_PATH void vibrato_process_noos_stereo(vibrato_state* L, vibrato_state* R, double* xL,
-                                              double* xR)
+KVT_HOT_PATH void vibrato_block_separate(vibrato_pair* P, vibrato_state* L, vibrato_state* R,
+                                         double* l, double* r, double* distance, int frames)
+{
+    scanner_block<SeparateLines>(*P, L, R, l, r, distance, frames);
+}
+
+void vibrato_process_noos_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
     one_frame<RateBand::Native>(L, R, xL, xR);
 }
 
-KVT_HOT_PATH void vibrato_process_os2x_stereo(vibrato_state* L, vibrato_state* R, double* xL,
-                                              double* xR)
+void vibrato_process_os2x_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
     one_frame<RateBand::Oversampled>(L, R, xL, xR);
 }
 
-KVT_HOT_PATH void vibrato_process_dsmp_stereo(vibrato_state* L, vibrato_state* R, double* xL,
-                                              double* xR)
+void vibrato_process_dsmp_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
     one_frame<RateBand::Downsampled>(L, R, xL, xR);
 }
 
-KVT_HOT_PATH void vibrato_process_block(vibrato_state* L, vibrato_state* R, double* l, double* r,
-                                        double* distance, int frames)
-{
-    if (runs_paired(L, R)) {
-        if (const BlockFunction block = pairedBlockFor(L->pairedLineFunction)) {
-            block(L, R, l, r, distance, frames);
-            return;
-        }
-    }
-    scanner_block<SeparateLines>(L, R, l, r, distance, frames);
-}
-
 void vibrato_process_os2x(vibrato_state* s, double* x)
 {
-    v2d u0, u1;
-    {
-        UpFilters up(s, s);
-        u0 = up(v2d{2.0 * *x, 2.0 * *x});
-        u1 = up(v2d{0.0, 0.0});
+    v2d a[kAntiAliasOrder], b[kAntiAliasOrder + 1], up[kAntiAliasOrder], down[kAntiAliasOrder];
+    for (int k = 0; k < kAntiAliasOrder; ++k) {
+        a[k] = v2d{s->antiAliasA[k], s->antiAliasA[k]};
+        up[k] = v2d{s->upFilterState[k], s->upFilterState[k]};
+        down[k] = v2d{s->downFilterState[k], s->downFilterState[k]};
     }
+    for (int k = 0; k <= kAntiAliasOrder; ++k) b[k] = v2d{s->antiAliasB[k], s->antiAliasB[k]};
+    AntiAliasPair upFilter(a, b, up);
+    const v2d u0 = upFilter.step(flush(v2d{2.0 * *x, 2.0 * *x}));
+    const v2d u1 = upFilter.step(flush(v2d{0.0, 0.0}));
     const double y0 = run_line(s, u0[0]);
     const double y1 = run_line(s, u1[0]);
-    DownFilters down(s, s);
-    const v2d z = down.step(v2d{y0, y0});
-    down.advance(v2d{y1, y1});
+    AntiAliasPair downFilter(a, b, down);
+    const v2d z = downFilter.step(v2d{y0, y0});
+    downFilter.advance(v2d{y1, y1});
+    for (int k = 0; k < kAntiAliasOrder; ++k) {
+        s->upFilterState[k] = upFilter.w[k][0];
+        s->downFilterState[k] = downFilter.w[k][0];
+    }
     *x = z[0];
 }
 

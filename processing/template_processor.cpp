@@ -2,11 +2,13 @@
 
 #include "b3_settings.h"
 #include "flush.h"
+#include "vibrato_pair.h"
 
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -125,6 +127,7 @@ TemplateProcessor::TemplateProcessor()
               paramValues + kFirstCalibrationParamId);
 
     phaseMeterFilter = new biquad_state{};
+    lanes = new vibrato_pair();
     double* inputs = newCellHistories();
     double* outputs = newCellHistories();
     stateLeft = newChannelState(inputs, outputs);
@@ -147,10 +150,19 @@ TemplateProcessor::~TemplateProcessor()
     deleteChannelState(stateLeft);
     deleteChannelState(stateRight);
     delete phaseMeterFilter;
+    delete lanes;
+}
+
+void TemplateProcessor::releaseChannels()
+{
+    if (!lanesRunning) return;
+    vibrato_pair_publish(lanes, stateLeft, stateRight);
+    lanesRunning = 0;
 }
 
 void TemplateProcessor::setFixedRandomSeed(uint32_t seed)
 {
+    releaseChannels();
     for (vibrato_state* s : {stateLeft, stateRight}) {
         s->useFixedSeed = 1;
         s->fixedSeed = seed;
@@ -188,6 +200,7 @@ bool TemplateProcessor::startAtRate(double sampleRate)
 {
     if (!(sampleRate >= 1.0) || !std::isfinite(sampleRate)) return false;
 
+    releaseChannels();
     hostSampleRate = sampleRate;
     // The rate the line really runs at, also below 44.1 and above 384 kHz,
     // so that speeds, corners and delays are the same at every host rate.
@@ -211,23 +224,37 @@ void TemplateProcessor::setUpChannels()
     vibrato_set_speed(&settingsLeft, stateLeft, 1, internalSampleRate);
     vibrato_set_speed(&settingsRight, stateRight, 1, internalSampleRate);
     designPhaseMeter();
+    designedLeft = settingsLeft;
+    designedRight = settingsRight;
+    designsCurrent = 1;
+}
+
+bool TemplateProcessor::designsChanged() const
+{
+    return !designsCurrent || std::memcmp(&designedLeft, &settingsLeft, sizeof settingsLeft) != 0 ||
+           std::memcmp(&designedRight, &settingsRight, sizeof settingsRight) != 0;
 }
 
 void TemplateProcessor::updateChannels()
 {
     if (!(internalSampleRate > 0.0)) return;
     if (speedDirty) {
+        releaseChannels();
         vibrato_set_speed(&settingsLeft, stateLeft, resetPending, internalSampleRate);
         vibrato_set_speed(&settingsRight, stateRight, resetPending, internalSampleRate);
         speedDirty = 0;
     }
-    if (setupDirty) {
+    if (setupDirty && (resetPending || designsChanged())) {
+        releaseChannels();
         vibrato_setup(&settingsLeft, stateLeft, resetPending, internalSampleRate, hostSampleRate);
         vibrato_setup(&settingsRight, stateRight, resetPending, internalSampleRate,
                       hostSampleRate);
         designPhaseMeter();
-        setupDirty = 0;
+        designedLeft = settingsLeft;
+        designedRight = settingsRight;
+        designsCurrent = 1;
     }
+    setupDirty = 0;
     resetPending = 0;
 }
 
@@ -256,7 +283,11 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
 
     DenormalGuard guard;
     // Settings wait while the scanner fades out, as they wait while it rests.
-    if (!engineFadingOut) updateChannels();
+    if (!engineFadingOut && (speedDirty | setupDirty | resetPending)) updateChannels();
+    if (!lanesRunning) {
+        vibrato_pair_adopt(lanes, stateLeft, stateRight);
+        lanesRunning = 1;
+    }
 
     // The block runs in stages over stretches of frames: input gain and
     // width, the scanner, then the phase meter, output gain and width.
@@ -266,38 +297,37 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
         const int n = std::min(kStageFrames, frames - start);
         double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
         double gains[kStageFrames], widths[kStageFrames];
-        // The four smoothers side by side: input gain, input width, output
-        // gain, output width.
-        typedef double v4 __attribute__((vector_size(32)));
-        v4 smoothed = {inGain, inWidth, outGain, outWidth};
-        const v4 targets = {inGainTarget, inWidthTarget, outGainTarget, outWidthTarget};
+        double smoothedInGain = inGain, smoothedInWidth = inWidth;
+        double smoothedOutGain = outGain, smoothedOutWidth = outWidth;
         for (int k = 0; k < n; ++k) {
             const int i = start + k;
-            smoothed = flush(smoothed + (targets - smoothed) * c);
-            const double gainIn = smoothed[0], widthIn = smoothed[1];
-            gains[k] = smoothed[2];
-            widths[k] = smoothed[3];
+            smoothedInGain = flush(smoothedInGain + (inGainTarget - smoothedInGain) * c);
+            smoothedInWidth = flush(smoothedInWidth + (inWidthTarget - smoothedInWidth) * c);
+            smoothedOutGain = flush(smoothedOutGain + (outGainTarget - smoothedOutGain) * c);
+            smoothedOutWidth = flush(smoothedOutWidth + (outWidthTarget - smoothedOutWidth) * c);
+            gains[k] = smoothedOutGain;
+            widths[k] = smoothedOutWidth;
 
             double a = double(in0[i]);
             double b = double(in1[i]);
             // A non-finite sample would poison every recursion of the line for good.
             if (!std::isfinite(a)) a = 0.0;
             if (!std::isfinite(b)) b = 0.0;
-            a *= gainIn;
-            b = readRight ? b * gainIn : a;
+            a *= smoothedInGain;
+            b = readRight ? b * smoothedInGain : a;
 
             const double mid = (a + b) * 0.5;
-            const double side = (a - b) * widthIn;
+            const double side = (a - b) * smoothedInWidth;
             l[k] = mid + side;
             r[k] = mid - side;
         }
 
-        inGain = smoothed[0];
-        inWidth = smoothed[1];
-        outGain = smoothed[2];
-        outWidth = smoothed[3];
+        inGain = smoothedInGain;
+        inWidth = smoothedInWidth;
+        outGain = smoothedOutGain;
+        outWidth = smoothedOutWidth;
 
-        vibrato_process_block(stateLeft, stateRight, l, r, distance, n);
+        vibrato_process_block(lanes, stateLeft, stateRight, l, r, distance, n);
 
         for (int k = 0; k < n; ++k) {
             const int i = start + k;

@@ -13,6 +13,8 @@ struct ProcessContext;
 
 namespace Korventon {
 
+struct vibrato_pair;
+
 // The audio processor: owns the two channels' scanner records, keeps the last
 // value of every parameter id, runs the block chain (input gain and width,
 // scanner, phase meter, output gain and width) and reports values back.
@@ -46,6 +48,12 @@ public:
     // Seeds the random speed modulation with a fixed value from now on
     // instead of the calendar time (deterministic renders).
     void setFixedRandomSeed(uint32_t seed);
+
+    // While the engine runs, the channels' running values are kept side by
+    // side in `lanes`, and stateLeft and stateRight fall behind. This brings
+    // them up to date and hands them back: call it before reading or changing
+    // them between blocks; the next block takes them over again.
+    void releaseChannels();
 
     uint8_t stereoInput = 1;
     uint8_t stereoOutput = 1;
@@ -88,6 +96,16 @@ public:
     double engineShare = 1.0;
     double engineShareStep = 0.0;
     uint8_t engineFadingOut = 0;
+    // Both channels' running values side by side (owned), and whether they,
+    // not the channel records, hold the channels' values now.
+    vibrato_pair* lanes = nullptr;
+    uint8_t lanesRunning = 0;
+    // The settings the channels were last designed with: a setup with the
+    // same settings and no reset would change nothing, and a host hands the
+    // reported values back before every block, each asking for one.
+    vibrato_settings designedLeft = {};
+    vibrato_settings designedRight = {};
+    uint8_t designsCurrent = 0;
 
 private:
     template <typename Sample>
@@ -96,6 +114,7 @@ private:
     // scanner rests and the input passes unchanged.
     bool engineRunsThisBlock();
     void updateChannels();
+    bool designsChanged() const;
     // The rates, the smoothing coefficient and freshly initialised channels
     // and phase meter; false (and nothing changed) for an unusable rate.
     bool startAtRate(double sampleRate);

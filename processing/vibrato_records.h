@@ -16,11 +16,6 @@ typedef void (*PairedLineModel)(vibrato_state* left, vibrato_state* right, const
 // Both channels, one host sample, in place; always called on the left state.
 typedef void (*StereoFunction)(vibrato_state* left, vibrato_state* right, double* xLeft,
                                double* xRight);
-// Both channels, a block of host frames, in place, as the stereo function
-// does frame by frame; writes the scanners' phase distance after each frame
-// (0 in phase .. 1 half a cycle apart) into distance unless it is nullptr.
-typedef void (*BlockFunction)(vibrato_state* left, vibrato_state* right, double* xLeft,
-                              double* xRight, double* distance, int frames);
 
 constexpr int kLineCells = 18;
 constexpr int kLineSections = 3 * kLineCells;  // 54 taps after tap 0
@@ -212,11 +207,6 @@ void vibrato_process_noos_stereo(vibrato_state* left, vibrato_state* right, doub
                                  double* xRight);
 void vibrato_process_dsmp_stereo(vibrato_state* left, vibrato_state* right, double* xLeft,
                                  double* xRight);
-// A block of host frames through the stereo function of the left state's
-// band, with the line models' paired block forms where both channels run the
-// same model.
-void vibrato_process_block(vibrato_state* left, vibrato_state* right, double* xLeft,
-                           double* xRight, double* distance, int frames);
 // Mono form of the 2x wrapper, without random modulation or phase lock.
 void vibrato_process_os2x(vibrato_state* state, double* x);
 

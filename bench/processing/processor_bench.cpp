@@ -1,7 +1,10 @@
 // The processor's cost per stereo frame for each line model, mode, host rate
 // and block size, and how many times faster than real time that is. The
 // model "bypass" puts the bypass line in place of both channels' line, so
-// that it shows what everything outside the line costs.
+// that it shows what everything outside the line costs. "host" 1 adds what a
+// VST 2 host's block cycle adds: every reported value is polled after the
+// block and handed back before the next one.
+#include "param_tag_table.h"
 #include "template_processor.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +23,7 @@ void BM_Processor(benchmark::State& state)
     const int block = int(state.range(1));
     const int model = int(state.range(2));
     const int mode = int(state.range(3));
+    const bool hostCycle = state.range(4) != 0;
 
     Korventon::TemplateProcessor p;
     p.setFixedRandomSeed(1);
@@ -49,6 +53,10 @@ void BM_Processor(benchmark::State& state)
     auto next = [&] {
         float* in[2] = {inL.data() + position, inR.data() + position};
         p.processReplacingKVT(in, out, block);
+        if (hostCycle) {
+            for (int id : Korventon::kOutputParamIds)
+                p.setParameterKVT(id, float(p.getOutParamChangeKVT(id)));
+        }
         position = position + block < length ? position + block : 0;
     };
     // Settle the smoothers and filters first.
@@ -72,19 +80,21 @@ void BM_Processor(benchmark::State& state)
 
 void Cases(benchmark::internal::Benchmark* b)
 {
-    // Each model and the bypass line at each rate; V2 and 512-frame blocks.
+    // Each model and the bypass line at each rate and block size, in V2.
     for (int rate : {44100, 48000, 96000, 192000})
-        for (int model : {0, 1, 2, kBypassLine}) b->Args({rate, 512, model, 2});
-    // Block sizes at 48 kHz.
-    for (int block : {1, 32, 4096})
-        for (int model : {0, 1, 2, kBypassLine}) b->Args({48000, block, model, 2});
+        for (int block : {1, 32, 512})
+            for (int model : {0, 1, 2, kBypassLine}) b->Args({rate, block, model, 2, 0});
+    for (int model : {0, 1, 2, kBypassLine}) b->Args({48000, 4096, model, 2, 0});
     // The other five modes at 48 kHz.
     for (int mode : {0, 1, 3, 4, 5})
-        for (int model : {0, 1, 2}) b->Args({48000, 512, model, mode});
+        for (int model : {0, 1, 2}) b->Args({48000, 512, model, mode, 0});
+    // The host's block cycle on top.
+    for (int block : {1, 32, 512})
+        for (int model : {0, kBypassLine}) b->Args({48000, block, model, 2, 1});
 }
 
 }  // namespace
 
-BENCHMARK(BM_Processor)->Apply(Cases)->ArgNames({"rate", "block", "model", "mode"});
+BENCHMARK(BM_Processor)->Apply(Cases)->ArgNames({"rate", "block", "model", "mode", "host"});
 
 BENCHMARK_MAIN();

@@ -38,9 +38,17 @@ void applySettings(TemplateProcessor& p)
     p.processReplacingKVT(io, io, 0);
 }
 
+// The processor with its channel records up to date.
+const TemplateProcessor& withRecords(TemplateProcessor& p)
+{
+    p.releaseChannels();
+    return p;
+}
+
 // Everything the two channels' line functions read and write, so that a
 // stretch of line samples can be run twice from the same start.
 struct Snapshot {
+    explicit Snapshot(TemplateProcessor& p) : Snapshot(withRecords(p)) {}
     explicit Snapshot(const TemplateProcessor& p)
         : left(*p.stateLeft),
           right(*p.stateRight),
@@ -279,6 +287,7 @@ TEST(HiRes, SwitchingWithB3KeepsTheCellsAndMakesNoClick)
         if (pos == n / 4 || pos == n / 2 || pos == 3 * n / 4) {
             const float to = pos == n / 2 ? kB3 : kHiRes;
             s.p.setParameterKVT(kQualityId, to);
+            s.p.releaseChannels();
             std::vector<double> before(s.p.stateLeft->cellInputs,
                                        s.p.stateLeft->cellInputs + kCellStride * kLineSections);
             applySettings(s.p);
@@ -424,6 +433,7 @@ TEST(SpareVariants, SCurveBlendMeetsTheLinearOneAtWholeAndHalfPositions)
 {
     Started s(kRate, {{kQualityId, kHiRes}, {kVibratoModeId, 0.8f}, {kStopId, 1.0f}});
     render(s.p, sine(300, kRate, 4096), sine(300, kRate, 4096));
+    s.p.releaseChannels();
     vibrato_state* L = s.p.stateLeft;
     L->spread = L->spreadTarget = 0.0;
     const struct {

@@ -106,9 +106,11 @@ TEST(Mapping, EqualFastSpeedsLockAtTheFastEnd)
     // The scanners turn at about 1 Hz: neither wraps meanwhile.
     const std::vector<float> halfLockTime(int(0.075 * kRate));
     render(s.p, halfLockTime, halfLockTime);  // past the pending restart
+    s.p.releaseChannels();
     s.p.stateLeft->phase = 0.1;
     s.p.stateRight->phase = 0.3;
     render(s.p, halfLockTime, halfLockTime);
+    s.p.releaseChannels();
     EXPECT_NEAR((s.p.stateRight->phase - s.p.stateLeft->phase) / 0.2, std::exp(-1.0), 0.002);
 
     s.p.setParameterKVT(263, 0.0f);
@@ -141,6 +143,7 @@ TEST(Mapping, RandomModulationStaysStableAtEverySyncedSpeed)
         ASSERT_LE(s.p.stateLeft->rndSmoothTarget, 1.0) << step;
         const auto in = sine(440, kRate, int(kRate) * 2);
         const Stereo out = render(s.p, in, in);
+        s.p.releaseChannels();
         ASSERT_TRUE(allFinite(out.left)) << step;
         ASSERT_TRUE(std::isfinite(s.p.stateLeft->rndStage2)) << step;
         ASSERT_GE(s.p.stateLeft->phase, 0.0);

@@ -65,6 +65,41 @@ TEST(Processor, SingleAndDoublePrecisionAgree)
     }
 }
 
+TEST(Processor, TheOutputDoesNotDependOnHowTheStreamIsCutIntoBlocks)
+{
+    // The lanes carry the channels from block to block, at twice the host
+    // rate with a line sample halfway through its cells; a setup in between
+    // (here a change of mode at a frame that every block size meets) and
+    // handing the records back after every block must not show.
+    const struct {
+        double rate;
+        float quality;
+    } cases[] = {{44100, 0.0f}, {48000, 0.5f}, {48000, 1.0f}, {96000, 0.0f}, {192000, 0.5f},
+                 {384000, 0.0f}};
+    const int n = 6144, changeAt = 3072;
+    for (const auto& c : cases) {
+        const auto inL = sine(330, c.rate, n), inR = sine(523, c.rate, n);
+        std::vector<float> reference;
+        for (int block : {512, 1, 3, 32}) {
+            for (bool release : {false, true}) {
+                Started s(c.rate, {{kQualityId, c.quality}, {kVibratoModeId, 0.4f}, {kLeverId, 1.0f},
+                                   {kFastRandomDepthId, 0.6f}});
+                std::vector<float> l = inL, r = inR;
+                for (int pos = 0; pos < n; pos += block) {
+                    if (pos == changeAt) s.p.setParameterKVT(kVibratoModeId, 1.0f);
+                    float* io[2] = {l.data() + pos, r.data() + pos};
+                    s.p.processReplacingKVT(io, io, std::min(block, n - pos));
+                    if (release) s.p.releaseChannels();
+                }
+                l.insert(l.end(), r.begin(), r.end());
+                if (reference.empty()) reference = l;
+                EXPECT_EQ(l, reference) << c.rate << " Hz, quality " << c.quality << ", blocks of "
+                                        << block << (release ? ", records handed back" : "");
+            }
+        }
+    }
+}
+
 TEST(Processor, InPlaceEqualsOutOfPlace)
 {
     Started a, b;
@@ -212,12 +247,14 @@ TEST(Sound, TheScannerTurnsAtItsSpeedAtEveryHostRate)
         const int frames = int(rate);
         const auto in = sine(220, rate, frames);
         // Cycles the left scanner turns through in one second, frame by frame.
+        s.p.releaseChannels();
         double cycles = 0.0, last = s.p.stateLeft->phase;
         for (int i = 0; i < frames; ++i) {
             float* i2[2] = {const_cast<float*>(&in[i]), const_cast<float*>(&in[i])};
             float l, r;
             float* o2[2] = {&l, &r};
             s.p.processReplacingKVT(i2, o2, 1);
+            s.p.releaseChannels();
             const double now = s.p.stateLeft->phase;
             cycles += now - last + (now < last ? 1.0 : 0.0);
             last = now;
