@@ -27,6 +27,7 @@ struct StateHint {
     const char* texts[6];
 };
 
+// clang-format off
 const StateHint kStateHints[] = {
     {kBypassId, kBypassId, StateRule::Choice, 1,
      {"Bypass - click to bypass all processing inside the plug-in",
@@ -97,6 +98,7 @@ const StateHint kStateHints[] = {
       "Controls the SLOW rotation frequency for both channels (left channel is linked)",
       "Controls the SLOW rotation frequency for the right channel"}},
 };
+// clang-format on
 
 struct FixedHint {
     int32 tag;

@@ -28,6 +28,7 @@ struct FactoryPreset {
 };
 
 // Presets 1 .. 23: the values that differ from preset 0.
+// clang-format off
 const FactoryPreset kDesignedPresets[] = {
     {"Original B3 V1", {{8, 0.0f}, {9, 0.0f}}},
     {"Original B3 C1", {{8, 0.2f}, {9, 0.0f}}},
@@ -115,6 +116,7 @@ const FactoryPreset kDesignedPresets[] = {
       {26, 0.422219f},  {27, 0.422219f}, {28, 0.617406f}, {29, 0.617406f}, {30, 0.0692625f},
       {31, 0.0692625f}, {32, 0.500494f}}},
 };
+// clang-format on
 
 static_assert(sizeof kDesignedPresets / sizeof kDesignedPresets[0] == 23, "presets 1 .. 23");
 

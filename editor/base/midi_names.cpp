@@ -7,6 +7,7 @@ namespace Steinberg {
 namespace Vst {
 
 // Controller numbers 0..127, then "not assigned", "not available" and nothing.
+// clang-format off
 const char* const ccnames[kNumCCNames] = {
     "bank sel MSB CC#0", "mod wheel CC#1", "breath CC#2", "control change #3",
     "foot CC#4", "portamento CC#5", "data ent MSB CC#6", "main volume CC#7",
@@ -42,6 +43,7 @@ const char* const ccnames[kNumCCNames] = {
     "omni off CC#124", "omni on CC#125", "mono mode on CC#126", "poly mode on CC#127",
     "not assigned", "not available", "",
 };
+// clang-format on
 
 const char* const chnames[kNumChannelNames] = {
     "OFF", "Ch 1", "Ch 2", "Ch 3", "Ch 4", "Ch 5",

@@ -62,6 +62,7 @@ struct TextCase {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// clang-format off
 const TextCase kTextCases[] = {
     {"OnOff", 0.0, "Off"}, {"OnOff", 0.49, "Off"}, {"OnOff", 0.5, "On"}, {"OnOff", 1.0, "On"},
     {"Dummy", 0.7, ""},
@@ -92,6 +93,7 @@ const TextCase kTextCases[] = {
     {"Vibrato", 1e30, ""}, {"ChorusMix", -1e30, ""}, {"Tremolo", kNaN, ""},
     {"OnOff", 3e9, ""}, {"Gain", kNaN, ""}, {"Cutoff", 2.0, ""},
 };
+// clang-format on
 
 }  // namespace
 

@@ -65,6 +65,7 @@ TEST_P(BarActions, ActOnTheControllerAndNotifyTheirTag)
     EXPECT_EQ(static_cast<bool>(controller->midiLearn.forgetting), c.forgettingAfter);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryTag, BarActions,
     ::testing::Values(
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"Tag328DoesNothing", BarSlot::Learn, 328, 1.f, {}, {}, 5},
         ActionCase{"ForeignTagIsIgnored", BarSlot::Learn, 14, 1.f, {}, {}, 5}),
     [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
 
 struct ChannelCase {
     const char* name;
