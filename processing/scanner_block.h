@@ -18,17 +18,6 @@
 
 namespace Korventon {
 
-// How the line rate relates to the host rate (the stereo functions of the
-// rate table).
-enum class RateBand { Oversampled, Native, Downsampled };
-
-KVT_INLINE RateBand rate_band_of(int32_t band)
-{
-    if (band == 0) return RateBand::Oversampled;
-    if (band == 1) return RateBand::Native;
-    return RateBand::Downsampled;
-}
-
 // Host frames per stage pass: the stages' buffers stay in the first-level cache.
 constexpr int kScannerChunk = 64;
 
@@ -198,7 +187,7 @@ template <typename Line>
 KVT_INLINE void scanner_block(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
                               double* r, double* distance, int frames)
 {
-    switch (rate_band_of(P.rateBand)) {
+    switch (L->rateBand) {
     case RateBand::Oversampled:
         scanner_block_in_band<RateBand::Oversampled, Line>(P, L, R, l, r, distance, frames);
         break;

@@ -270,9 +270,9 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     Sample* out0 = outputs[0];
     Sample* out1 = writeRight ? outputs[1] : nullptr;
 
-    // Bypassed, or not started yet: the input passes unchanged.
-    const bool started = stateLeft->stereoFunction != nullptr && internalSampleRate > 0.0;
-    if (!started || !engineRunsThisBlock()) {
+    // Bypassed, or not started yet (no rate, no channels set up): the input
+    // passes unchanged.
+    if (!(internalSampleRate > 0.0) || !engineRunsThisBlock()) {
         for (int i = 0; i < frames; ++i) {
             const Sample a = in0[i], b = in1[i];
             out0[i] = a;

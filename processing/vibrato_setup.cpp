@@ -137,23 +137,27 @@ void designShelf(biquad_state* shelf, double freq, double q, double gainDb, doub
     biquad_setup(params, shelf, 1, rate);
 }
 
-// How a host-rate band runs the line: the stereo function, the line rate as
-// a multiple of the host rate, and the down-sampling wrapper's mask and gain.
-struct RateBand {
+// How a host rate runs the line: the stereo function and its band, the line
+// rate as a multiple of the host rate, and the down-sampling wrapper's mask
+// and gain.
+struct RateTableRow {
     StereoFunction function;
-    int32_t band;
+    RateBand band;
     double lineRatePerHostRate;
     bool downsamples;
     int32_t mask;
     double gain;
 };
 
-RateBand rateBandFor(double hostRate)
+RateTableRow rateTableRowFor(double hostRate)
 {
-    if (hostRate <= 48000.0) return {vibrato_process_os2x_stereo, 0, 2.0, false, 0, 0.0};
-    if (hostRate <= 96000.0) return {vibrato_process_noos_stereo, 1, 1.0, false, 0, 0.0};
-    if (hostRate <= 192000.0) return {vibrato_process_dsmp_stereo, 2, 0.5, true, 1, 1.0};
-    return {vibrato_process_dsmp_stereo, 2, 0.25, true, 3, 2.0};
+    if (hostRate <= 48000.0)
+        return {vibrato_process_os2x_stereo, RateBand::Oversampled, 2.0, false, 0, 0.0};
+    if (hostRate <= 96000.0)
+        return {vibrato_process_noos_stereo, RateBand::Native, 1.0, false, 0, 0.0};
+    if (hostRate <= 192000.0)
+        return {vibrato_process_dsmp_stereo, RateBand::Downsampled, 0.5, true, 1, 1.0};
+    return {vibrato_process_dsmp_stereo, RateBand::Downsampled, 0.25, true, 3, 2.0};
 }
 
 void clearCells(vibrato_state* state)
@@ -173,7 +177,7 @@ void clearStatorWeights(vibrato_state* state)
 
 double vibrato_line_rate(double hostRate)
 {
-    return hostRate * rateBandFor(hostRate).lineRatePerHostRate;
+    return hostRate * rateTableRowFor(hostRate).lineRatePerHostRate;
 }
 
 void vibrato_init(vibrato_state* state)
@@ -289,12 +293,12 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
     const double shelfDb = v.shelfGain < 1e-6 ? -120.0 : 20.0 * std::log10(v.shelfGain);
     designShelf(state->inputShelf, v.shelfFreq, v.shelfQ, shelfDb, rate);
 
-    const RateBand band = rateBandFor(hostRate);
-    state->stereoFunction = band.function;
-    state->rateBand = band.band;
-    if (band.downsamples) {
-        state->downsampleMask = band.mask;
-        state->downsampleGain = band.gain;
+    const RateTableRow row = rateTableRowFor(hostRate);
+    state->stereoFunction = row.function;
+    state->rateBand = row.band;
+    if (row.downsamples) {
+        state->downsampleMask = row.mask;
+        state->downsampleGain = row.gain;
     }
     anti_alias_design(anti_alias_design_rate(hostRate), state->antiAliasA, state->antiAliasB);
 
