@@ -90,8 +90,9 @@ void prepareSettings(vibrato_settings& s)
     s.fastSpread = 0.0f;
 }
 
-// Frames per pass of the block's stages.
-constexpr int kStageFrames = 128;
+// Host frames per pass of the block's stages (input, scanner, output): the
+// pass's five buffers of one value per frame stay in the first-level cache.
+constexpr int kBlockStageFrames = 128;
 
 // How long Bypass takes to fade the scanner out or in.
 constexpr double kBypassFadeSeconds = 0.03;
@@ -293,10 +294,10 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     // width, the scanner, then the phase meter, output gain and width.
     const double c = smoothingCoeff;
     const double shareTarget = engineFadingOut ? 0.0 : 1.0;
-    for (int start = 0; start < frames; start += kStageFrames) {
-        const int n = std::min(kStageFrames, frames - start);
-        double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
-        double gains[kStageFrames], widths[kStageFrames];
+    for (int start = 0; start < frames; start += kBlockStageFrames) {
+        const int n = std::min(kBlockStageFrames, frames - start);
+        double l[kBlockStageFrames], r[kBlockStageFrames], distance[kBlockStageFrames];
+        double gains[kBlockStageFrames], widths[kBlockStageFrames];
         double smoothedInGain = inGain, smoothedInWidth = inWidth;
         double smoothedOutGain = outGain, smoothedOutWidth = outWidth;
         for (int k = 0; k < n; ++k) {
