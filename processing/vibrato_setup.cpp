@@ -160,14 +160,6 @@ RateTableRow rateTableRowFor(double hostRate)
     return {vibrato_process_dsmp_stereo, RateBand::Downsampled, 0.25, true, 3, 2.0};
 }
 
-void clearCells(vibrato_state* state)
-{
-    for (int i = 0; i < kLineSections; ++i) {
-        state->cellInputs[kCellStride * i] = 0.0;
-        state->cellAllpassOutputs[kCellStride * i] = 0.0;
-    }
-}
-
 void clearStatorWeights(vibrato_state* state)
 {
     state->statorWeights = stator_weights{};
@@ -189,7 +181,7 @@ void vibrato_init(vibrato_state* state)
     state->incrementGlide = 0.0;
     state->randomSeed = freshSeed(state);
     state->sampleCounter = 0;
-    clearCells(state);
+    cell_chain_clear(state);
     biquad_init(state->dryShelf);
     biquad_init(state->inputShelf);
     state->spread = 0.0;
@@ -246,7 +238,7 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
         state->sampleCounter = 0;
         state->outputOnePole = 0.0;
         state->inputOnePole = 0.0;
-        clearCells(state);
+        cell_chain_clear(state);
         state->increment = state->incrementGlide = state->incrementTarget;
         state->lockStrengthNow = state->lockStrengthTarget;
         state->rndBase = state->rndBaseTarget;
@@ -371,7 +363,7 @@ void vibrato_resume(vibrato_state* state)
     state->sampleCounter = 0;
     state->outputOnePole = 0.0;
     state->inputOnePole = 0.0;
-    clearCells(state);
+    cell_chain_clear(state);
     std::fill(std::begin(state->smoothStages), std::end(state->smoothStages), 0.0);
     state->outputLpHistory = biquad_history{};
     clearStatorWeights(state);
