@@ -28,6 +28,7 @@ constexpr int kStatorCount = 16;
 constexpr int kTremoloSlots = 26;
 constexpr int kSmoothSections = 19;
 constexpr int kSmoothStageCount = 5;
+constexpr int kSmoothAmplitudePoints = 16;
 constexpr int kHistoryRingSize = 256;
 constexpr int kAntiAliasOrder = 10;
 
@@ -180,7 +181,7 @@ struct vibrato_state {
     double handoverDecay;
     // The SMOOTH line's amplitude curve, kept while the depth blend and the
     // tremolo factors it was made from hold still.
-    double smoothAmplitude[16];
+    double smoothAmplitude[kSmoothAmplitudePoints];
     double smoothAmplitudeWeights[3];
     uint8_t smoothAmplitudeValid;
     // The band of the host rate, selected together with stereoFunction: what
