@@ -13,7 +13,6 @@
 #include <cstring>
 
 using namespace Korventon;
-using namespace kvt_test;
 
 namespace {
 
