@@ -59,6 +59,15 @@ inline void cell_chain_derive(vibrato_state* s)
     std::copy(n, n + 6, cc.saturation);
 }
 
+// Empties the channel's cell histories (its own slots of the interleaved ones).
+inline void cell_chain_clear(vibrato_state* s)
+{
+    for (int i = 0; i < kLineSections; ++i) {
+        s->cellInputs[kCellStride * i] = 0.0;
+        s->cellAllpassOutputs[kCellStride * i] = 0.0;
+    }
+}
+
 template <typename V>
 struct CellCoefs {
     V c[3], k[3], q[3], k23, k123;

@@ -27,10 +27,7 @@ bool keepsRing(LineModel m) { return runsCells(m) || runsStages(m); }
 // model's scanned value for the newest sample.
 double bringInCells(vibrato_state* s, LineModel to, double u)
 {
-    for (int i = 0; i < kLineSections; ++i) {
-        s->cellInputs[kCellStride * i] = 0.0;
-        s->cellAllpassOutputs[kCellStride * i] = 0.0;
-    }
+    cell_chain_clear(s);
     MonoTaps taps;
     for (int n = 0; n < kHistoryRingSize; ++n) {
         taps.t[0] = s->historyRing[(s->historyIndex + n) & (kHistoryRingSize - 1)];

@@ -51,20 +51,8 @@ constexpr HiResPlate kHiResPlateMap[kHiResPlates] = {
     {{24, 36, 54}, {kNoFactor, kNoFactor, kNoFactor}},
 };
 
-// The tremolo factors with a trailing 1 for the plates without tremolo.
-struct HiResFactors {
-    double f[kTremoloSlots + 1];
-};
-
-KVT_INLINE HiResFactors hires_factors(const vibrato_state* s)
-{
-    HiResFactors h;
-    for (int k = 0; k < kTremoloSlots; ++k) h.f[k] = s->tremoloFactors[k];
-    h.f[kNoFactor] = 1.0;
-    return h;
-}
-
-// The state's own factors, which carry the trailing 1 already.
+// The state's tremolo factors, with the trailing 1 for the plates without
+// tremolo.
 struct StateFactors {
     const double* f;
 };

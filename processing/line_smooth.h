@@ -14,8 +14,6 @@
 
 namespace Korventon {
 
-constexpr int kSmoothAmplitudePoints = 16;
-
 // 1 - |2u - 1|: 0 at u = 0 and 1, 1 at u = 0.5.
 KVT_INLINE double smooth_triangle(double u) { return 1.0 - std::fabs(2.0 * u - 1.0); }
 

@@ -18,19 +18,10 @@
 
 namespace Korventon {
 
-// How the line rate relates to the host rate (the stereo functions of the
-// rate table).
-enum class RateBand { Oversampled, Native, Downsampled };
-
-KVT_INLINE RateBand rate_band_of(int32_t band)
-{
-    if (band == 0) return RateBand::Oversampled;
-    if (band == 1) return RateBand::Native;
-    return RateBand::Downsampled;
-}
-
-// Host frames per stage pass: the stages' buffers stay in the first-level cache.
-constexpr int kScannerChunk = 64;
+// Host frames per pass of the scanner's own stages, within a pass of the
+// block's: shorter, since a frame here holds up to two line samples of both
+// channels, so that these buffers too stay in the first-level cache.
+constexpr int kScannerStageFrames = 64;
 
 // A line policy that runs a whole stretch of line samples itself, control and
 // lock steps included, declares kRuns and has samples() with the arguments
@@ -96,7 +87,7 @@ template <typename Line>
 KVT_INLINE void oversampled_chunk(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
                                   double* r, double* distance, int n)
 {
-    v2d lineIn[2 * kScannerChunk], lineOut[2 * kScannerChunk + 1];
+    v2d lineIn[2 * kScannerStageFrames], lineOut[2 * kScannerStageFrames + 1];
     {
         UpFilters up(P);
         for (int i = 0; i < n; ++i) {
@@ -122,7 +113,7 @@ template <typename Line>
 KVT_INLINE void native_chunk(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
                              double* r, double* distance, int n)
 {
-    v2d lineIn[kScannerChunk], lineOut[kScannerChunk];
+    v2d lineIn[kScannerStageFrames], lineOut[kScannerStageFrames];
     {
         UpFilters up(P);
         for (int i = 0; i < n; ++i) lineIn[i] = up(v2d{2.0 * l[i], 2.0 * r[i]});
@@ -140,12 +131,12 @@ template <typename Line>
 KVT_INLINE void downsampled_chunk(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
                                   double* r, double* distance, int n)
 {
-    v2d lineIn[kScannerChunk];
+    v2d lineIn[kScannerStageFrames];
     // Cleared, though only the entries the lines write are read, so that no
     // build's analysis sees a value read before it is set.
-    v2d lineOut[kScannerChunk] = {};
-    double after[kScannerChunk];
-    int at[kScannerChunk];
+    v2d lineOut[kScannerStageFrames] = {};
+    double after[kScannerStageFrames];
+    int at[kScannerStageFrames];
     const uint32_t mask = static_cast<uint32_t>(L->downsampleMask);
     int count = 0;
     {
@@ -182,8 +173,8 @@ template <RateBand Band, typename Line>
 KVT_INLINE void scanner_block_in_band(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
                                       double* l, double* r, double* distance, int frames)
 {
-    for (int pos = 0; pos < frames; pos += kScannerChunk) {
-        const int n = frames - pos < kScannerChunk ? frames - pos : kScannerChunk;
+    for (int pos = 0; pos < frames; pos += kScannerStageFrames) {
+        const int n = frames - pos < kScannerStageFrames ? frames - pos : kScannerStageFrames;
         double* d = distance ? distance + pos : nullptr;
         if (Band == RateBand::Oversampled)
             oversampled_chunk<Line>(P, L, R, l + pos, r + pos, d, n);
@@ -198,7 +189,7 @@ template <typename Line>
 KVT_INLINE void scanner_block(vibrato_pair& P, vibrato_state* L, vibrato_state* R, double* l,
                               double* r, double* distance, int frames)
 {
-    switch (rate_band_of(P.rateBand)) {
+    switch (L->rateBand) {
     case RateBand::Oversampled:
         scanner_block_in_band<RateBand::Oversampled, Line>(P, L, R, l, r, distance, frames);
         break;

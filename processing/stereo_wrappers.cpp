@@ -35,14 +35,13 @@ struct BypassPair {
     }
 };
 
-// One host frame of the records through the block form of their band: the
-// lanes take the records over for the frame and hand them back.
-template <RateBand Band>
+// One host frame of the records through the block form of their band, the
+// one recorded with the stereo function: the lanes take the records over for
+// the frame and hand them back.
 void one_frame(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
     vibrato_pair lanes;
     vibrato_pair_adopt(&lanes, L, R);
-    lanes.rateBand = Band == RateBand::Oversampled ? 0 : Band == RateBand::Native ? 1 : 2;
     vibrato_process_block(&lanes, L, R, xL, xR, nullptr, 1);
     vibrato_pair_publish(&lanes, L, R);
 }
@@ -76,17 +75,17 @@ KVT_HOT_PATH void vibrato_block_separate(vibrato_pair* P, vibrato_state* L, vibr
 
 void vibrato_process_noos_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
-    one_frame<RateBand::Native>(L, R, xL, xR);
+    one_frame(L, R, xL, xR);
 }
 
 void vibrato_process_os2x_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
-    one_frame<RateBand::Oversampled>(L, R, xL, xR);
+    one_frame(L, R, xL, xR);
 }
 
 void vibrato_process_dsmp_stereo(vibrato_state* L, vibrato_state* R, double* xL, double* xR)
 {
-    one_frame<RateBand::Downsampled>(L, R, xL, xR);
+    one_frame(L, R, xL, xR);
 }
 
 void vibrato_process_os2x(vibrato_state* s, double* x)

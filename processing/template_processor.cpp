@@ -90,8 +90,9 @@ void prepareSettings(vibrato_settings& s)
     s.fastSpread = 0.0f;
 }
 
-// Frames per pass of the block's stages.
-constexpr int kStageFrames = 128;
+// Host frames per pass of the block's stages (input, scanner, output): the
+// pass's five buffers of one value per frame stay in the first-level cache.
+constexpr int kBlockStageFrames = 128;
 
 // How long Bypass takes to fade the scanner out or in.
 constexpr double kBypassFadeSeconds = 0.03;
@@ -270,9 +271,9 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     Sample* out0 = outputs[0];
     Sample* out1 = writeRight ? outputs[1] : nullptr;
 
-    // Bypassed, or not started yet: the input passes unchanged.
-    const bool started = stateLeft->stereoFunction != nullptr && internalSampleRate > 0.0;
-    if (!started || !engineRunsThisBlock()) {
+    // Bypassed, or not started yet (no rate, no channels set up): the input
+    // passes unchanged.
+    if (!(internalSampleRate > 0.0) || !engineRunsThisBlock()) {
         for (int i = 0; i < frames; ++i) {
             const Sample a = in0[i], b = in1[i];
             out0[i] = a;
@@ -293,10 +294,10 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     // width, the scanner, then the phase meter, output gain and width.
     const double c = smoothingCoeff;
     const double shareTarget = engineFadingOut ? 0.0 : 1.0;
-    for (int start = 0; start < frames; start += kStageFrames) {
-        const int n = std::min(kStageFrames, frames - start);
-        double l[kStageFrames], r[kStageFrames], distance[kStageFrames];
-        double gains[kStageFrames], widths[kStageFrames];
+    for (int start = 0; start < frames; start += kBlockStageFrames) {
+        const int n = std::min(kBlockStageFrames, frames - start);
+        double l[kBlockStageFrames], r[kBlockStageFrames], distance[kBlockStageFrames];
+        double gains[kBlockStageFrames], widths[kBlockStageFrames];
         double smoothedInGain = inGain, smoothedInWidth = inWidth;
         double smoothedOutGain = outGain, smoothedOutWidth = outWidth;
         for (int k = 0; k < n; ++k) {

@@ -176,7 +176,6 @@ void vibrato_pair_adopt(vibrato_pair* P, const vibrato_state* L, const vibrato_s
     adopt_line(P->line, L, R);
     adopt_array(P->smoothStages, L->smoothStages, R->smoothStages);
     P->frontNow = 0;
-    P->rateBand = L->rateBand;
 
     // Both channels side by side is only possible on the same model with
     // interleaved cell histories.

@@ -98,7 +98,6 @@ struct vibrato_pair {
     pair_designs designs;
     PairBlockFunction block;
     PairSettleFunction settle;
-    int32_t rateBand;
     // Whether the line's running values are the lanes' (a paired model) or
     // each record's own (each channel's line function runs on its record).
     uint8_t lineInLanes;

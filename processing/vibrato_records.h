@@ -13,7 +13,8 @@ typedef void (*LineModel)(vibrato_state* state, const double* in, double* out);
 // Both channels' line samples in one pass: in and out hold left, right.
 typedef void (*PairedLineModel)(vibrato_state* left, vibrato_state* right, const double* in,
                                 double* out);
-// Both channels, one host sample, in place; always called on the left state.
+// Both channels, one host sample, in place, called on the left state: the
+// frame-by-frame form of what the lanes' block function does (vibrato_pair.h).
 typedef void (*StereoFunction)(vibrato_state* left, vibrato_state* right, double* xLeft,
                                double* xRight);
 
@@ -27,8 +28,13 @@ constexpr int kStatorCount = 16;
 constexpr int kTremoloSlots = 26;
 constexpr int kSmoothSections = 19;
 constexpr int kSmoothStageCount = 5;
+constexpr int kSmoothAmplitudePoints = 16;
 constexpr int kHistoryRingSize = 256;
 constexpr int kAntiAliasOrder = 10;
+
+// How the line rate relates to the host rate: twice it, the same, or a half
+// or a quarter of it (downsampleMask tells which).
+enum class RateBand : int32_t { Oversampled, Native, Downsampled };
 
 // The physical values the processor derives from the parameters, one record
 // per channel.
@@ -175,14 +181,12 @@ struct vibrato_state {
     double handoverDecay;
     // The SMOOTH line's amplitude curve, kept while the depth blend and the
     // tremolo factors it was made from hold still.
-    double smoothAmplitude[16];
+    double smoothAmplitude[kSmoothAmplitudePoints];
     double smoothAmplitudeWeights[3];
     uint8_t smoothAmplitudeValid;
-    // Which of the three stereo functions the host rate selected (0 twice,
-    // 1 once, 2 a half or a quarter of the host rate), for the block forms:
-    // the addresses of functions built in several versions are not a safe
-    // thing to compare.
-    int32_t rateBand;
+    // The band of the host rate, selected together with stereoFunction: what
+    // the block forms run by.
+    RateBand rateBand;
 };
 
 // The rate at which the line runs for a host rate: what every design and

@@ -137,31 +137,27 @@ void designShelf(biquad_state* shelf, double freq, double q, double gainDb, doub
     biquad_setup(params, shelf, 1, rate);
 }
 
-// How a host-rate band runs the line: the stereo function, the line rate as
-// a multiple of the host rate, and the down-sampling wrapper's mask and gain.
-struct RateBand {
+// How a host rate runs the line: the stereo function and its band, the line
+// rate as a multiple of the host rate, and the down-sampling wrapper's mask
+// and gain.
+struct RateTableRow {
     StereoFunction function;
-    int32_t band;
+    RateBand band;
     double lineRatePerHostRate;
     bool downsamples;
     int32_t mask;
     double gain;
 };
 
-RateBand rateBandFor(double hostRate)
+RateTableRow rateTableRowFor(double hostRate)
 {
-    if (hostRate <= 48000.0) return {vibrato_process_os2x_stereo, 0, 2.0, false, 0, 0.0};
-    if (hostRate <= 96000.0) return {vibrato_process_noos_stereo, 1, 1.0, false, 0, 0.0};
-    if (hostRate <= 192000.0) return {vibrato_process_dsmp_stereo, 2, 0.5, true, 1, 1.0};
-    return {vibrato_process_dsmp_stereo, 2, 0.25, true, 3, 2.0};
-}
-
-void clearCells(vibrato_state* state)
-{
-    for (int i = 0; i < kLineSections; ++i) {
-        state->cellInputs[kCellStride * i] = 0.0;
-        state->cellAllpassOutputs[kCellStride * i] = 0.0;
-    }
+    if (hostRate <= 48000.0)
+        return {vibrato_process_os2x_stereo, RateBand::Oversampled, 2.0, false, 0, 0.0};
+    if (hostRate <= 96000.0)
+        return {vibrato_process_noos_stereo, RateBand::Native, 1.0, false, 0, 0.0};
+    if (hostRate <= 192000.0)
+        return {vibrato_process_dsmp_stereo, RateBand::Downsampled, 0.5, true, 1, 1.0};
+    return {vibrato_process_dsmp_stereo, RateBand::Downsampled, 0.25, true, 3, 2.0};
 }
 
 void clearStatorWeights(vibrato_state* state)
@@ -173,7 +169,7 @@ void clearStatorWeights(vibrato_state* state)
 
 double vibrato_line_rate(double hostRate)
 {
-    return hostRate * rateBandFor(hostRate).lineRatePerHostRate;
+    return hostRate * rateTableRowFor(hostRate).lineRatePerHostRate;
 }
 
 void vibrato_init(vibrato_state* state)
@@ -185,7 +181,7 @@ void vibrato_init(vibrato_state* state)
     state->incrementGlide = 0.0;
     state->randomSeed = freshSeed(state);
     state->sampleCounter = 0;
-    clearCells(state);
+    cell_chain_clear(state);
     biquad_init(state->dryShelf);
     biquad_init(state->inputShelf);
     state->spread = 0.0;
@@ -242,7 +238,7 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
         state->sampleCounter = 0;
         state->outputOnePole = 0.0;
         state->inputOnePole = 0.0;
-        clearCells(state);
+        cell_chain_clear(state);
         state->increment = state->incrementGlide = state->incrementTarget;
         state->lockStrengthNow = state->lockStrengthTarget;
         state->rndBase = state->rndBaseTarget;
@@ -289,12 +285,12 @@ void vibrato_setup(const vibrato_settings* settings, vibrato_state* state, int r
     const double shelfDb = v.shelfGain < 1e-6 ? -120.0 : 20.0 * std::log10(v.shelfGain);
     designShelf(state->inputShelf, v.shelfFreq, v.shelfQ, shelfDb, rate);
 
-    const RateBand band = rateBandFor(hostRate);
-    state->stereoFunction = band.function;
-    state->rateBand = band.band;
-    if (band.downsamples) {
-        state->downsampleMask = band.mask;
-        state->downsampleGain = band.gain;
+    const RateTableRow row = rateTableRowFor(hostRate);
+    state->stereoFunction = row.function;
+    state->rateBand = row.band;
+    if (row.downsamples) {
+        state->downsampleMask = row.mask;
+        state->downsampleGain = row.gain;
     }
     anti_alias_design(anti_alias_design_rate(hostRate), state->antiAliasA, state->antiAliasB);
 
@@ -367,7 +363,7 @@ void vibrato_resume(vibrato_state* state)
     state->sampleCounter = 0;
     state->outputOnePole = 0.0;
     state->inputOnePole = 0.0;
-    clearCells(state);
+    cell_chain_clear(state);
     std::fill(std::begin(state->smoothStages), std::end(state->smoothStages), 0.0);
     state->outputLpHistory = biquad_history{};
     clearStatorWeights(state);

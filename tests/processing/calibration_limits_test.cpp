@@ -7,7 +7,6 @@
 #include <limits>
 
 using namespace Korventon;
-using namespace kvt_test;
 
 namespace {
 

@@ -15,23 +15,24 @@ TEST(RateBands, EachHostRateGetsItsLineRateStereoFunctionAndFilter)
         double host;
         double lineRate;
         StereoFunction function;
+        RateBand band;
         double designRate;
         int mask;
         double gain;
     } cases[] = {
-        {22050, 44100, vibrato_process_os2x_stereo, 88200, 0, 0.0},
-        {32000, 64000, vibrato_process_os2x_stereo, 88200, 0, 0.0},
-        {44100, 88200, vibrato_process_os2x_stereo, 88200, 0, 0.0},
-        {44101, 88202, vibrato_process_os2x_stereo, 96000, 0, 0.0},
-        {48000, 96000, vibrato_process_os2x_stereo, 96000, 0, 0.0},
-        {48001, 48001, vibrato_process_noos_stereo, 96000, 0, 0.0},
-        {88200, 88200, vibrato_process_noos_stereo, 96000, 0, 0.0},
-        {96000, 96000, vibrato_process_noos_stereo, 96000, 0, 0.0},
-        {176400, 88200, vibrato_process_dsmp_stereo, 176400, 1, 1.0},
-        {192000, 96000, vibrato_process_dsmp_stereo, 192000, 1, 1.0},
-        {352800, 88200, vibrato_process_dsmp_stereo, 352800, 3, 2.0},
-        {384000, 96000, vibrato_process_dsmp_stereo, 384000, 3, 2.0},
-        {768000, 192000, vibrato_process_dsmp_stereo, 384000, 3, 2.0},
+        {22050, 44100, vibrato_process_os2x_stereo, RateBand::Oversampled, 88200, 0, 0.0},
+        {32000, 64000, vibrato_process_os2x_stereo, RateBand::Oversampled, 88200, 0, 0.0},
+        {44100, 88200, vibrato_process_os2x_stereo, RateBand::Oversampled, 88200, 0, 0.0},
+        {44101, 88202, vibrato_process_os2x_stereo, RateBand::Oversampled, 96000, 0, 0.0},
+        {48000, 96000, vibrato_process_os2x_stereo, RateBand::Oversampled, 96000, 0, 0.0},
+        {48001, 48001, vibrato_process_noos_stereo, RateBand::Native, 96000, 0, 0.0},
+        {88200, 88200, vibrato_process_noos_stereo, RateBand::Native, 96000, 0, 0.0},
+        {96000, 96000, vibrato_process_noos_stereo, RateBand::Native, 96000, 0, 0.0},
+        {176400, 88200, vibrato_process_dsmp_stereo, RateBand::Downsampled, 176400, 1, 1.0},
+        {192000, 96000, vibrato_process_dsmp_stereo, RateBand::Downsampled, 192000, 1, 1.0},
+        {352800, 88200, vibrato_process_dsmp_stereo, RateBand::Downsampled, 352800, 3, 2.0},
+        {384000, 96000, vibrato_process_dsmp_stereo, RateBand::Downsampled, 384000, 3, 2.0},
+        {768000, 192000, vibrato_process_dsmp_stereo, RateBand::Downsampled, 384000, 3, 2.0},
     };
     for (const Case& c : cases) {
         TemplateProcessor p;
@@ -39,6 +40,7 @@ TEST(RateBands, EachHostRateGetsItsLineRateStereoFunctionAndFilter)
         EXPECT_DOUBLE_EQ(p.internalSampleRate, c.lineRate) << c.host;
         for (vibrato_state* s : {p.stateLeft, p.stateRight}) {
             EXPECT_EQ(s->stereoFunction, c.function) << c.host;
+            EXPECT_EQ(s->rateBand, c.band) << c.host;
             double a[10], b[11];
             anti_alias_design(c.designRate, a, b);
             EXPECT_DOUBLE_EQ(s->antiAliasA[0], a[0]) << c.host;

@@ -13,7 +13,6 @@
 #include <cstring>
 
 using namespace Korventon;
-using namespace kvt_test;
 
 namespace {
 
@@ -231,11 +230,10 @@ TEST(LineModels, VibratoDepthGrowsFromV1ToV3AndTheModelsAgree)
 TEST(HiRes, PositionsReadTheTapsInOrderAndMirror)
 {
     const int deepest[3] = {24, 36, 54};
-    const HiResFactors ones = [] {
-        HiResFactors h;
-        std::fill(std::begin(h.f), std::end(h.f), 1.0);
-        return h;
-    }();
+    struct UnitFactors {
+        double f[kTremoloSlots + 1];
+    } ones;
+    std::fill(std::begin(ones.f), std::end(ones.f), 1.0);
     for (int depth = 0; depth < 3; ++depth) {
         const vibrato_state s = stateWithDepth(depth);
         double previous = -1.0;
@@ -263,7 +261,7 @@ TEST(HiRes, TremoloFadesOutAlongTheFirstEighteenPositions)
     Channel channel(0, 1);
     channel.settings.tremolo = 1.0f;
     const vibrato_state* s = channel.setUp();
-    const HiResFactors h = hires_factors(s);
+    const StateFactors h = state_factors(s);
     double previous = 0.0;
     for (int k = 0; k <= 24; ++k) {
         const double level = hires_position(s, h, UnitTaps{}, k);

@@ -10,7 +10,6 @@
 #include <limits>
 
 using namespace Korventon;
-using namespace kvt_test;
 
 namespace {
 

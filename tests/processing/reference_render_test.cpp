@@ -32,7 +32,6 @@
 #include <vector>
 
 using namespace Korventon;
-using namespace kvt_test;
 
 namespace {
 

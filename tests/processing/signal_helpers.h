@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace kvt_test {
+namespace Korventon {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -23,7 +23,7 @@ inline std::vector<float> sine(double freq, double rate, int frames, double amp 
 }
 
 // Runs both channels of a signal through the processor in blocks.
-inline Stereo render(Korventon::TemplateProcessor& p, const std::vector<float>& inL,
+inline Stereo render(TemplateProcessor& p, const std::vector<float>& inL,
                      const std::vector<float>& inR, int block = 512)
 {
     Stereo out{std::vector<float>(inL.size()), std::vector<float>(inL.size())};
@@ -36,7 +36,7 @@ inline Stereo render(Korventon::TemplateProcessor& p, const std::vector<float>& 
     return out;
 }
 
-inline void setAll(Korventon::TemplateProcessor& p, std::initializer_list<std::pair<int, float>> values)
+inline void setAll(TemplateProcessor& p, std::initializer_list<std::pair<int, float>> values)
 {
     for (const auto& v : values) p.setParameterKVT(v.first, v.second);
 }
@@ -89,4 +89,4 @@ inline bool allFinite(const std::vector<float>& v)
     return true;
 }
 
-}  // namespace kvt_test
+}  // namespace Korventon

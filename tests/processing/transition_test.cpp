@@ -9,7 +9,6 @@
 #include <cstring>
 
 using namespace Korventon;
-using namespace kvt_test;
 
 namespace {
 
