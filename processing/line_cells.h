@@ -253,21 +253,21 @@ KVT_INLINE void run_cells_pair(vibrato_state* L, vibrato_state* R, PairTaps& tap
     }
 }
 
-// The cells of a run of consecutive line samples, both channels, as two
-// streams: one takes the samples 0, 2, 4, ... cell after cell, the other the
-// samples 1, 3, 5, ... kCellLag cells behind it, and both streams are the
-// four lanes of one vector. A sample's cell reads what the sample before
-// left in it: for the second stream that happened kCellLag cells ago, which
-// gives the saturation and its division time to be ready, for the first
-// 18 - kCellLag cells ago. Each lane computes what run_cells_pair computes.
-constexpr int kCellLag = kLineCells / 2;
+// The cells of a run of consecutive line samples, both channels, as a
+// wavefront: while one sample runs its first nine cells on the low two lanes
+// of a vector, the sample before it runs its last nine on the high two, each
+// cell nine cells behind the sample after it. A sample's cell reads what the
+// sample before left in it nine cells earlier, which gives the saturation
+// and its division time to be ready. Each lane computes what run_cells_pair
+// computes.
+constexpr int kHalfCells = kLineCells / 2;
 
 // The constants of the four-lane steps: both channels twice.
 struct StreamCoefs {
     CellCoefs<v2d> pair;
     CellCoefs<v4d> both;
     SaturationCoefs<v4d> sat;
-    SaturationCoefs<v8d> sat8;  // both stored values of both streams
+    SaturationCoefs<v8d> sat8;  // both stored values of both samples
 };
 
 KVT_INLINE StreamCoefs stream_coefs(const vibrato_state* L, const vibrato_state* R)
@@ -289,12 +289,13 @@ KVT_INLINE StreamCoefs stream_coefs(const vibrato_state* L, const vibrato_state*
     return k;
 }
 
-// What one step of the two streams reads, both channels: in the low half the
-// first stream's stored values of its cell, in the high half the second
-// stream's of its cell. Each step leaves its results where the step that
-// reads them next finds them, so no value is gathered from two places.
-struct CellSlot {
-    v4d v[6];  // in1, ap1, in2, ap2, in3, ap3
+// Where the wavefront keeps the cells' values: cell c < 9 in the low half of
+// slot c, cell c + 9 in the high half, both channels. A sample entering runs
+// cell c on the low lanes at the step at which the sample finishing runs cell
+// c + 9 on the high lanes, so each step reads and writes one slot in place
+// and no value ever changes lanes.
+struct alignas(64) CellSlot {
+    v4d v[6];  // in1, ap1 (side by side: the saturation's eight lanes), in2, ap2, in3, ap3
 };
 
 KVT_INLINE v2d slot_half(const CellSlot& s, int value, int half)
@@ -319,123 +320,74 @@ KVT_INLINE void set_slot_history(CellSlot& s, int half, const CellHistory& h)
     for (int i = 0; i < 6; ++i) set_slot_half(s, i, half, *values[i]);
 }
 
-// The step at which the first stream runs cell c is c; the second stream
-// runs cell c at step c + kCellLag (around the 18 steps of a round).
-constexpr int kFirst = 0, kSecond = 1;
-KVT_INLINE int second_step_of(int cell) { return (cell + kCellLag) % kLineCells; }
+constexpr int kEntering = 0, kFinishing = 1;
 
-// Cell `step` of the first stream's sample alone.
-template <TapUse Use>
-KVT_INLINE v2d first_alone(const StreamCoefs& k, CellSlot* slots, PairTaps& t, int step, v2d x)
+// Cell `step` of an entering sample, or cell `step` + 9 of a finishing one,
+// with no sample beside it.
+template <TapUse Use, int Half>
+KVT_INLINE v2d cell_alone(const StreamCoefs& k, CellSlot& slot, PairTaps& t, int step, v2d x)
 {
-    CellHistory h = slot_history(slots[step], kFirst);
-    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * step + 1);
-    set_slot_history(slots[second_step_of(step)], kSecond, h);
+    CellHistory h = slot_history(slot, Half);
+    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * (step + Half * kHalfCells) + 1);
+    set_slot_history(slot, Half, h);
     return x;
 }
 
-// The second stream's cell at `step` alone.
+// Both samples at `step`: the entering one at cell `step` of te, the
+// finishing one at cell `step` + 9 of tf. x holds both running values.
 template <TapUse Use>
-KVT_INLINE v2d second_alone(const StreamCoefs& k, CellSlot* slots, PairTaps& t, int step, v2d x)
+KVT_INLINE void cell_pair_step(const StreamCoefs& k, CellSlot& slot, PairTaps& te, PairTaps& tf,
+                               int step, v4d& x)
 {
-    const int cell = (step + kLineCells - kCellLag) % kLineCells;
-    CellHistory h = slot_history(slots[step], kSecond);
-    x = pair_cell<Use>(k.pair, k.sat, x, h, t.t + 3 * cell + 1);
-    set_slot_history(slots[cell], kFirst, h);
-    return x;
-}
-
-// Both streams at `step`: the first at cell `step` of ta, the second at its
-// own cell of tb. x holds both streams' cell inputs and receives their outputs.
-template <TapUse Use>
-KVT_INLINE void both_streams(const StreamCoefs& k, CellSlot* slots, PairTaps& ta, PairTaps& tb,
-                             int step, v4d& x)
-{
-    const int cb = (step + kLineCells - kCellLag) % kLineCells;
-    CellSlot& in = slots[step];
-    v4d in1 = in.v[0], ap1 = in.v[1], in2 = in.v[2], ap2 = in.v[3], in3 = in.v[4], ap3 = in.v[5];
-    const v8d t = saturated(k.sat8, __builtin_shufflevector(in1, ap1, 0, 1, 2, 3, 4, 5, 6, 7));
+    v8d stored;
+    std::memcpy(&stored, &slot.v[0], sizeof stored);
+    const v8d t = saturated(k.sat8, stored);
     const v4d t1 = __builtin_shufflevector(t, t, 0, 1, 2, 3);
     const v4d t2 = __builtin_shufflevector(t, t, 4, 5, 6, 7);
+    v4d in1, ap1, in2 = slot.v[2], ap2 = slot.v[3], in3 = slot.v[4], ap3 = slot.v[5];
     v4d out[3];
     x = cell_step<Use>(k.both, x, t1, t2, in1, ap1, in2, ap2, in3, ap3, out);
     for (int j = Use == TapUse::AllSections ? 0 : 2; j < 3; ++j) {
-        ta.t[3 * step + 1 + j] = low(out[j]);
-        tb.t[3 * cb + 1 + j] = high(out[j]);
+        te.t[3 * step + 1 + j] = low(out[j]);
+        tf.t[3 * (step + kHalfCells) + 1 + j] = high(out[j]);
     }
-    // Half a round behind, the second stream runs cell c at the step after
-    // which the first one runs it again: both streams' results go to the
-    // same slot, each to the other's half.
-    static_assert(2 * kCellLag == kLineCells, "the streams are half a round apart");
     const v4d results[6] = {in1, ap1, in2, ap2, in3, ap3};
-    CellSlot& next = slots[cb];
-    for (int i = 0; i < 6; ++i) next.v[i] = __builtin_shufflevector(results[i], results[i], 2, 3, 0, 1);
+    for (int i = 0; i < 6; ++i) slot.v[i] = results[i];
 }
 
-// Replaces one half of x.
-KVT_INLINE v4d with_first(v4d x, v2d a) { return __builtin_shufflevector(x, join(a, a), 4, 5, 2, 3); }
-KVT_INLINE v4d with_second(v4d x, v2d b) { return __builtin_shufflevector(x, join(b, b), 0, 1, 4, 5); }
-
-// The wavefront's own values between calls: the slots, the two streams'
-// running values, which half of a round comes next, and whether a sample has
-// run only the first half of its cells.
-//
-// A sample runs its first nine cells in one half round and its last nine in
-// the next, on the same two lanes; the sample after it starts in that next
-// half round on the other two lanes. A half round thus runs up to two
-// samples: one starting, one finishing. While no sample is in flight, cell
-// c's values are in the low half of slot c when the next half round is the
-// first of a round, and in the high half of slot c + 9 (around the 18 slots)
-// when it is the second.
+// The wavefront's own values between calls: the slots, the running value
+// of the sample that has run only its first nine cells (the low half of x),
+// and whether there is one.
 struct CellWavefront {
-    CellSlot slots[kLineCells];
+    CellSlot slots[kHalfCells];
     v4d x;
-    int32_t half;
     int32_t inFlight;
 };
 
-// Steps 9 Half .. 9 Half + 8 of a round: `enter` runs its first nine cells,
-// on the low lanes in the first half and on the high lanes in the second,
-// and `finish` its last nine on the other lanes. Either may be absent.
-template <TapUse Use, int Half>
-KVT_INLINE void half_round(const StreamCoefs& k, CellSlot* slots, PairTaps* enter, PairTaps* finish,
-                           v4d& x)
-{
-    constexpr int from = Half * kCellLag;
-    PairTaps* first = Half == 0 ? enter : finish;
-    PairTaps* second = Half == 0 ? finish : enter;
-    if (enter) x = Half == 0 ? with_first(x, enter->t[0]) : with_second(x, enter->t[0]);
-    if (first && second) {
-#pragma GCC unroll 9
-        for (int step = from; step < from + kCellLag; ++step)
-            both_streams<Use>(k, slots, *first, *second, step, x);
-    } else if (first) {
-        // One stream alone: its running value stays a pair of lanes.
-        v2d v = low(x);
-#pragma GCC unroll 9
-        for (int step = from; step < from + kCellLag; ++step)
-            v = first_alone<Use>(k, slots, *first, step, v);
-        x = with_first(x, v);
-    } else if (second) {
-        v2d v = high(x);
-#pragma GCC unroll 9
-        for (int step = from; step < from + kCellLag; ++step)
-            v = second_alone<Use>(k, slots, *second, step, v);
-        x = with_second(x, v);
-    }
-}
-
-// One half round, the next in turn: `enter` starts its first nine cells and
-// `finish` (if any) runs its last nine; x holds both streams' running values.
+// Nine steps: `enter` (if any) runs its first nine cells and `finish` (if
+// any) its last nine; the low half of x holds the running value of the
+// sample that has run its first nine, and receives enter's.
 template <TapUse Use>
-KVT_INLINE void wavefront_half(const StreamCoefs& k, CellSlot* slots, int& half, PairTaps* enter,
+KVT_INLINE void wavefront_half(const StreamCoefs& k, CellSlot* slots, PairTaps* enter,
                                PairTaps* finish, v4d& x)
 {
-    if (half == 0)
-        half_round<Use, 0>(k, slots, enter, finish, x);
-    else
-        half_round<Use, 1>(k, slots, enter, finish, x);
-    if (enter) half ^= 1;
+    if (enter && finish) {
+        x = join(enter->t[0], low(x));
+#pragma GCC unroll 9
+        for (int step = 0; step < kHalfCells; ++step)
+            cell_pair_step<Use>(k, slots[step], *enter, *finish, step, x);
+    } else if (enter) {
+        v2d v = enter->t[0];
+#pragma GCC unroll 9
+        for (int step = 0; step < kHalfCells; ++step)
+            v = cell_alone<Use, kEntering>(k, slots[step], *enter, step, v);
+        x = join(v, v);
+    } else if (finish) {
+        v2d v = low(x);
+#pragma GCC unroll 9
+        for (int step = 0; step < kHalfCells; ++step)
+            v = cell_alone<Use, kFinishing>(k, slots[step], *finish, step, v);
+    }
 }
 
 // The wavefront takes over the cells' values as the channel records keep
@@ -443,20 +395,18 @@ KVT_INLINE void wavefront_half(const StreamCoefs& k, CellSlot* slots, int& half,
 KVT_INLINE void wavefront_load(CellWavefront& w, const double* hin, const double* hap)
 {
     for (int cell = 0; cell < kLineCells; ++cell)
-        set_slot_history(w.slots[cell], kFirst, load_history(hin, hap, cell));
+        set_slot_history(w.slots[cell % kHalfCells], cell / kHalfCells,
+                         load_history(hin, hap, cell));
     w.x = v4d{0.0, 0.0, 0.0, 0.0};
-    w.half = 0;
     w.inFlight = 0;
 }
 
 // And hands them back; no sample may be in flight.
 KVT_INLINE void wavefront_store(const CellWavefront& w, double* hin, double* hap)
 {
-    for (int cell = 0; cell < kLineCells; ++cell) {
-        const CellHistory h = w.half == 0 ? slot_history(w.slots[cell], kFirst)
-                                          : slot_history(w.slots[second_step_of(cell)], kSecond);
-        store_history(hin, hap, cell, h);
-    }
+    for (int cell = 0; cell < kLineCells; ++cell)
+        store_history(hin, hap, cell,
+                      slot_history(w.slots[cell % kHalfCells], cell / kHalfCells));
 }
 
 // Both channels side by side is only possible on interleaved histories.

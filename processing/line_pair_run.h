@@ -209,7 +209,6 @@ KVT_INLINE int scanned_samples(vibrato_pair& P, vibrato_state* L, vibrato_state*
     CellWavefront& w = P.cells;
     const StreamCoefs& k = P.designs.cells;
     v4d x = w.x;
-    int half = w.half;
     int now = P.frontNow;
     CellFront* finishing = w.inFlight ? &P.fronts[now] : nullptr;
     bool finishingWaited = w.inFlight;
@@ -224,7 +223,7 @@ KVT_INLINE int scanned_samples(vibrato_pair& P, vibrato_state* L, vibrato_state*
         } else if (mayLeaveOne || !finishing) {
             break;
         }
-        wavefront_half<Line::kTaps>(k, w.slots, half, entering ? &entering->taps : nullptr,
+        wavefront_half<Line::kTaps>(k, w.slots, entering ? &entering->taps : nullptr,
                                     finishing ? &finishing->taps : nullptr, x);
         if (finishingWaited) {
             out[written++] = finish_scan(run, scan, *finishing, P.waiting);
@@ -242,7 +241,6 @@ KVT_INLINE int scanned_samples(vibrato_pair& P, vibrato_state* L, vibrato_state*
         if (distance && scanned % every == 0) distance[scanned / every - 1] = phase_distance(run);
     }
     w.x = x;
-    w.half = half;
     w.inFlight = finishing != nullptr;
     P.frontNow = now;
     return written;
