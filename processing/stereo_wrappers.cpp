@@ -3,6 +3,7 @@
 #include "hot_path.h"
 #include "line_cells.h"
 #include "line_models.h"
+#include "line_pair_run.h"
 #include "scanner_block.h"
 #include "stereo_steps.h"
 #include "vibrato_pair.h"
@@ -27,11 +28,34 @@ struct SeparateLines {
     }
 };
 
+// The bypass line runs on the lanes as the line models do, with their
+// control and lock steps, so that a block of it costs what theirs cost
+// outside the line itself.
 struct BypassPair {
+    static constexpr bool kRuns = true;
+
     static KVT_INLINE void run(vibrato_state* L, vibrato_state* R, const double* in, double* out)
     {
         vibrato_process_mono_bypass(L, in, out);
         vibrato_process_mono_bypass(R, in + 1, out + 1);
+    }
+
+    // vibrato_process_mono_bypass for both lanes, between the control and
+    // the lock step.
+    static KVT_INLINE int samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                                  const v2d* in, v2d* out, double* distance, int count, int every,
+                                  bool)
+    {
+        PairRun run(P, L, R);
+        for (int m = 0; m < count; ++m) {
+            const double g = control_step(run);
+            out[m] = in[m];
+            run.phase = v2d{0.0, 0.0};
+            run.spread = v2d{0.0, 0.0};
+            lock_step(run, g);
+            if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(run);
+        }
+        return count;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "line_hires.h"
 #include "line_models.h"
 #include "line_smooth.h"
+#include "vibrato_pair.h"
 #include "signal_helpers.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 using namespace Korventon;
 
@@ -176,6 +178,66 @@ TEST(LineModels, PairedFormsMatchTwoSingleChannelCalls)
         EXPECT_NEAR(R->phase, afterPair.right.phase, 1e-15);
         for (int i = 0; i < kCellStride * kLineSections; ++i)
             ASSERT_NEAR(L->cellInputs[i], afterPair.cellIn[i], 1e-12) << i;
+    }
+}
+
+// The bypass line's block form runs on the lanes, with the control and lock
+// steps there; the same block through each channel's line function on its
+// record gives the same output, phase distances and records.
+TEST(LineModels, TheBypassLineOnTheLanesMatchesItsLineOnTheRecords)
+{
+    for (double rate : {48000.0, 96000.0, 192000.0}) {
+        Started s(rate, {{kVibratoModeId, 0.8f}, {kLeverId, 0.4f}, {kSlowSpreadId, 0.8f}});
+        s.p.settingsLeft.mode = s.p.settingsRight.mode = -1;
+        s.p.setupDirty = 1;
+        render(s.p, sine(300, rate, 2048), sine(520, rate, 2048));
+        const Snapshot start(s.p);
+        vibrato_state* L = s.p.stateLeft;
+        vibrato_state* R = s.p.stateRight;
+        ASSERT_EQ(L->lineFunction, vibrato_process_mono_bypass);
+
+        constexpr int kFrames = 300;  // more than one stretch of the scanner's stages
+        struct Run {
+            double l[kFrames], r[kFrames], distance[kFrames];
+            vibrato_state left, right;
+        };
+        auto run = [&](bool onLanes) {
+            start.restore(s.p);
+            auto lanes = std::make_unique<vibrato_pair>();
+            vibrato_pair_adopt(lanes.get(), L, R);
+            if (!onLanes) {
+                lanes->block = vibrato_block_separate;
+                lanes->lineInLanes = 0;
+            }
+            auto out = std::make_unique<Run>();
+            for (int i = 0; i < kFrames; ++i) {
+                out->l[i] = std::sin(0.05 * i);
+                out->r[i] = 0.7 * std::cos(0.031 * i);
+            }
+            vibrato_process_block(lanes.get(), L, R, out->l, out->r, out->distance, kFrames);
+            vibrato_pair_publish(lanes.get(), L, R);
+            out->left = *L;
+            out->right = *R;
+            return out;
+        };
+        const auto lanes = run(true);
+        const auto records = run(false);
+        for (int i = 0; i < kFrames; ++i) {
+            ASSERT_EQ(lanes->l[i], records->l[i]) << rate << " " << i;
+            ASSERT_EQ(lanes->r[i], records->r[i]) << rate << " " << i;
+            ASSERT_EQ(lanes->distance[i], records->distance[i]) << rate << " " << i;
+        }
+        for (auto side : {std::make_pair(&Run::left, "left"), std::make_pair(&Run::right, "right")}) {
+            const vibrato_state& a = (*lanes).*side.first;
+            const vibrato_state& b = (*records).*side.first;
+            EXPECT_EQ(a.phase, b.phase) << rate << " " << side.second;
+            EXPECT_EQ(a.spread, b.spread) << rate << " " << side.second;
+            EXPECT_EQ(a.rndFactor, b.rndFactor) << rate << " " << side.second;
+            EXPECT_EQ(a.randomSeed, b.randomSeed) << rate << " " << side.second;
+            EXPECT_EQ(a.rndStage2, b.rndStage2) << rate << " " << side.second;
+            EXPECT_EQ(a.lockStrengthNow, b.lockStrengthNow) << rate << " " << side.second;
+            EXPECT_EQ(a.downFilterState[0], b.downFilterState[0]) << rate << " " << side.second;
+        }
     }
 }
 
