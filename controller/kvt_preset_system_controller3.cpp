@@ -14,10 +14,7 @@ using namespace Korventon;
 
 namespace {
 
-bool isUserParam(ParamID id)
-{
-    return id < kNumUserParams;
-}
+bool isUserParam(ParamID id) { return id < kNumUserParams; }
 
 bool isMidiAssignment(ParamID id)
 {
@@ -34,8 +31,7 @@ bool isMidiControllerParam(ParamID id)
 tresult PLUGIN_API KVTPresetSystemController3::initialize(FUnknown* context)
 {
     tresult result = EditControllerEx1::initialize(context);
-    if (result != kResultOk)
-        return result;
+    if (result != kResultOk) return result;
     paths.clear();
     preferences = std::make_unique<Korventon::Preferences>(kPreferencesDomain, preferencesRoot);
     chunkSize = static_cast<int64>(kChunkBytes);
@@ -49,8 +45,7 @@ tresult PLUGIN_API KVTPresetSystemController3::initialize(FUnknown* context)
 
 tresult PLUGIN_API KVTPresetSystemController3::terminate()
 {
-    if (preferences)
-        storePathsAndFilenames();
+    if (preferences) storePathsAndFilenames();
     preferences.reset();
     midiInitialised = false;
     ccMap.reset();
@@ -75,8 +70,7 @@ void KVTPresetSystemController3::initialize_param()
     for (ParamID id = 0; id < kNumUserParams; ++id)
         setParamNormalized(id, bank ? bank->currentPreset().value[id] : 0.0f);
     midiInitialised = true;
-    if (componentHandler)
-        componentHandler->restartComponent(kMidiCCAssignmentChanged);
+    if (componentHandler) componentHandler->restartComponent(kMidiCCAssignmentChanged);
     midiLearn.lastCC = kNoLastCC;
     midiLearn.ccActivity = false;
 }
@@ -85,12 +79,11 @@ void KVTPresetSystemController3::initPresets() {}
 
 ParamValue PLUGIN_API KVTPresetSystemController3::getParamNormalized(ParamID id)
 {
-    if (isUserParam(id) && bank)
-        return Korventon::loadRelaxed(bank->currentPreset().value[id]);
+    if (isUserParam(id) && bank) return Korventon::loadRelaxed(bank->currentPreset().value[id]);
     if (isMidiAssignment(id))
-        return ccMap ? static_cast<float>(ccMap->ccNorm[id - kFirstMidiAssignParamId]) : kUnassignedCCNorm;
-    if (id == kMidiChannelParamId && ccMap)
-        return ccMap->channelNormalized();
+        return ccMap ? static_cast<float>(ccMap->ccNorm[id - kFirstMidiAssignParamId])
+                     : kUnassignedCCNorm;
+    if (id == kMidiChannelParamId && ccMap) return ccMap->channelNormalized();
     Parameter* parameter = getParameterObject(id);
     return parameter ? KVT::normalizedValueOf(parameter) : 0.0;
 }
@@ -103,17 +96,13 @@ tresult PLUGIN_API KVTPresetSystemController3::setParamNormalized(ParamID id, Pa
 tresult KVTPresetSystemController3::storeParameter(ParamID id, ParamValue value, bool pickUp)
 {
     Parameter* parameter = isUserParam(id) ? getParameterObject(id) : nullptr;
-    if (parameter)
-        parameter->setNormalized(value);
-    if (!bank || !ccMap)
-        return kResultFalse;
+    if (parameter) parameter->setNormalized(value);
+    if (!bank || !ccMap) return kResultFalse;
 
     if (isUserParam(id)) {
-        if (!parameter)
-            return kResultFalse;
+        if (!parameter) return kResultFalse;
         Korventon::storeRelaxed(bank->currentPreset().value[id], presetValue(value));
-        if (pickUp)
-            pickUpLearnParameter(id);
+        if (pickUp) pickUpLearnParameter(id);
         return kResultOk;
     }
     if (isMidiAssignment(id)) {
@@ -122,20 +111,17 @@ tresult KVTPresetSystemController3::storeParameter(ParamID id, ParamValue value,
     }
     if (isMidiControllerParam(id)) {
         Parameter* controller = getParameterObject(id);
-        if (!controller)
-            return kResultFalse;
+        if (!controller) return kResultFalse;
         controller->setNormalized(value);
         auto cc = static_cast<int16>(id - kFirstMidiCCParamId);
         receivedCC(cc, value);
         midiLearn.lastCC = cc;
-        if (ccMap && ccMap->paramOfCC[cc] != kMidiUnassigned)
-            midiLearn.ccActivity = true;
+        if (ccMap && ccMap->paramOfCC[cc] != kMidiUnassigned) midiLearn.ccActivity = true;
         return kResultOk;
     }
     if (id == kMidiChannelParamId) {
         ccMap->setChannelNormalized(value);
-        if (componentHandler)
-            componentHandler->restartComponent(kMidiCCAssignmentChanged);
+        if (componentHandler) componentHandler->restartComponent(kMidiCCAssignmentChanged);
         return kResultFalse;
     }
     return kResultOk;
@@ -144,10 +130,8 @@ tresult KVTPresetSystemController3::storeParameter(ParamID id, ParamValue value,
 void KVTPresetSystemController3::pickUpLearnParameter(ParamID id)
 {
     int tag = getControlTagTranslate(static_cast<int>(id));
-    if (!midiInitialised || tag < 0 || tag >= static_cast<int>(kNumUserParams))
-        return;
-    if (midiLearn.learning)
-        midiLearn.learnParam = tag;
+    if (!midiInitialised || tag < 0 || tag >= static_cast<int>(kNumUserParams)) return;
+    if (midiLearn.learning) midiLearn.learnParam = tag;
     if (midiLearn.forgetting) {
         midiLearn.learnParam = tag;
         detachMidiParam(tag);
@@ -155,15 +139,11 @@ void KVTPresetSystemController3::pickUpLearnParameter(ParamID id)
     }
 }
 
-int64 KVTPresetSystemController3::getPresetNo()
-{
-    return bank ? int64(bank->current) : 0;
-}
+int64 KVTPresetSystemController3::getPresetNo() { return bank ? int64(bank->current) : 0; }
 
 void KVTPresetSystemController3::setPresetNo(long n)
 {
-    if (!bank || !isPresetIndex(n))
-        return;
+    if (!bank || !isPresetIndex(n)) return;
     bank->current = n;
     for (ParamID id = 0; id < kNumUserParams; ++id) {
         double value = bank->presets[n].value[id];
@@ -178,21 +158,17 @@ void KVTPresetSystemController3::setPresetNo(long n)
 tresult PLUGIN_API KVTPresetSystemController3::getMidiControllerAssignment(
     int32 busIndex, int16 channel, CtrlNumber midiControllerNumber, ParamID& id)
 {
-    if (!ccMap || !ccMap->routes(busIndex, channel, midiControllerNumber))
-        return kResultFalse;
+    if (!ccMap || !ccMap->routes(busIndex, channel, midiControllerNumber)) return kResultFalse;
     id = kFirstMidiCCParamId + static_cast<ParamID>(midiControllerNumber);
     return kResultOk;
 }
 
 void KVTPresetSystemController3::receivedCC(int16 cc, double value)
 {
-    if (!ccMap || cc < 0 || cc > kLastMidiCCReceived)
-        return;
-    if (attachLearnedController(cc))
-        endLearn();
+    if (!ccMap || cc < 0 || cc > kLastMidiCCReceived) return;
+    if (attachLearnedController(cc)) endLearn();
     int64 p = ccMap->paramOfCC[cc];
-    if (p < 0 || p >= static_cast<int64>(kNumUserParams))
-        return;
+    if (p < 0 || p >= static_cast<int64>(kNumUserParams)) return;
     setParamNormalized(static_cast<ParamID>(p), value);
     performEdit(static_cast<ParamID>(p), value);
 }
@@ -204,12 +180,10 @@ bool KVTPresetSystemController3::attachLearnedController(int16 cc)
         learnParam >= static_cast<int64>(kNumUserParams))
         return false;
     for (int p = 0; p < static_cast<int>(kNumUserParams); ++p) {
-        if (ccMap->ccOfParam[p] == cc)
-            detachMidiParam(p);
+        if (ccMap->ccOfParam[p] == cc) detachMidiParam(p);
     }
     for (int c = 0; c < kNumMidiControllers; ++c) {
-        if (ccMap->paramOfCC[c] == learnParam)
-            detachMidiCC(c);
+        if (ccMap->paramOfCC[c] == learnParam) detachMidiCC(c);
     }
     attachMidi(static_cast<int>(learnParam), cc);
     return true;
@@ -217,22 +191,19 @@ bool KVTPresetSystemController3::attachLearnedController(int16 cc)
 
 void KVTPresetSystemController3::attachMidi(int p, int c)
 {
-    if (ccMap)
-        ccMap->attach(p, c);
+    if (ccMap) ccMap->attach(p, c);
 }
 
 void KVTPresetSystemController3::detachMidiParam(int p)
 {
-    if (!ccMap || p < 0 || p >= static_cast<int>(kNumUserParams))
-        return;
+    if (!ccMap || p < 0 || p >= static_cast<int>(kNumUserParams)) return;
     midiLearn.messageCC = ccMap->detachParam(p);
     midiLearn.messageParam = p;
 }
 
 void KVTPresetSystemController3::detachMidiCC(int c)
 {
-    if (ccMap)
-        ccMap->detachCC(c);
+    if (ccMap) ccMap->detachCC(c);
 }
 
 int64 KVTPresetSystemController3::getMidiCC(int p)
@@ -252,40 +223,21 @@ bool KVTPresetSystemController3::getMidiActivity()
     return active;
 }
 
-int KVTPresetSystemController3::getControlTagTranslate(int tag)
-{
-    return tag;
-}
+int KVTPresetSystemController3::getControlTagTranslate(int tag) { return tag; }
 
-void KVTPresetSystemController3::beginLearn()
-{
-    midiLearn.beginLearn();
-}
+void KVTPresetSystemController3::beginLearn() { midiLearn.beginLearn(); }
 
-void KVTPresetSystemController3::endLearn()
-{
-    midiLearn.endLearn();
-}
+void KVTPresetSystemController3::endLearn() { midiLearn.endLearn(); }
 
-void KVTPresetSystemController3::setLearnParam(int p)
-{
-    midiLearn.learnParam = p;
-}
+void KVTPresetSystemController3::setLearnParam(int p) { midiLearn.learnParam = p; }
 
-void KVTPresetSystemController3::beginCancel()
-{
-    midiLearn.beginCancel();
-}
+void KVTPresetSystemController3::beginCancel() { midiLearn.beginCancel(); }
 
-void KVTPresetSystemController3::endCancel()
-{
-    midiLearn.endCancel();
-}
+void KVTPresetSystemController3::endCancel() { midiLearn.endCancel(); }
 
 void KVTPresetSystemController3::initMidi()
 {
-    if (ccMap)
-        ccMap->clear();
+    if (ccMap) ccMap->clear();
 }
 
 void KVTPresetSystemController3::setIniMidi()
@@ -296,8 +248,7 @@ void KVTPresetSystemController3::setIniMidi()
 
 void KVTPresetSystemController3::removeDuplicateMidiParameters()
 {
-    if (ccMap)
-        ccMap->removeDuplicates();
+    if (ccMap) ccMap->removeDuplicates();
 }
 
 }  // namespace Vst

@@ -1,11 +1,5 @@
 #include "module_hooks.h"
 
-bool InitModule()
-{
-    return true;
-}
+bool InitModule() { return true; }
 
-bool DeinitModule()
-{
-    return true;
-}
+bool DeinitModule() { return true; }

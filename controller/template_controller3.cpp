@@ -27,8 +27,7 @@ const FUID TemplateController3::cid = controllerClassId();
 tresult PLUGIN_API TemplateController3::initialize(FUnknown* context)
 {
     tresult result = KVTPresetSystemController3::initialize(context);
-    if (result != kResultOk)
-        return result;
+    if (result != kResultOk) return result;
 
     addUnit(new Unit(u"Unit1", Korventon::kControllerUnitId, kRootUnitId, kNoProgramListId));
 
@@ -50,12 +49,10 @@ tresult PLUGIN_API TemplateController3::initialize(FUnknown* context)
 
     // The first preset arrives in the faces its own Mode selects, unconverted.
     initDone = 0;
-    if (mode)
-        mode->conversionEnabled(false);
+    if (mode) mode->conversionEnabled(false);
     initialize_param();
     initDone = 1;
-    if (mode)
-        mode->conversionEnabled(true);
+    if (mode) mode->conversionEnabled(true);
 
     loadDefaults();
     return kResultOk;
@@ -70,8 +67,7 @@ tresult PLUGIN_API TemplateController3::terminate()
 
 void TemplateController3::initPresets()
 {
-    if (bank)
-        Korventon::writeFactoryBank(bank->presets);
+    if (bank) Korventon::writeFactoryBank(bank->presets);
 }
 
 KVT::VariationModeParameter* TemplateController3::modeParameter()
@@ -88,22 +84,17 @@ IPlugView* PLUGIN_API TemplateController3::createView(FIDString name)
 
 void TemplateController3::editorAttached(EditorView* view)
 {
-    if (auto* editor = dynamic_cast<Korventon::OpenEditor*>(view))
-        openEditors.add(editor);
+    if (auto* editor = dynamic_cast<Korventon::OpenEditor*>(view)) openEditors.add(editor);
 }
 
 void TemplateController3::editorRemoved(EditorView* view)
 {
-    if (auto* editor = dynamic_cast<Korventon::OpenEditor*>(view))
-        openEditors.remove(editor);
+    if (auto* editor = dynamic_cast<Korventon::OpenEditor*>(view)) openEditors.remove(editor);
 }
 
 void TemplateController3::editorDestroyed(EditorView*) {}
 
-tresult PLUGIN_API TemplateController3::setComponentState(IBStream*)
-{
-    return kResultOk;
-}
+tresult PLUGIN_API TemplateController3::setComponentState(IBStream*) { return kResultOk; }
 
 tresult PLUGIN_API TemplateController3::getUnitByBus(MediaType, BusDirection, int32, int32,
                                                      UnitID& unitId)
@@ -112,15 +103,9 @@ tresult PLUGIN_API TemplateController3::getUnitByBus(MediaType, BusDirection, in
     return kResultOk;
 }
 
-tresult TemplateController3::getProgramData(ProgramListID, int32, IBStream*)
-{
-    return kResultOk;
-}
+tresult TemplateController3::getProgramData(ProgramListID, int32, IBStream*) { return kResultOk; }
 
-tresult TemplateController3::setProgramData(ProgramListID, int32, IBStream*)
-{
-    return kResultOk;
-}
+tresult TemplateController3::setProgramData(ProgramListID, int32, IBStream*) { return kResultOk; }
 
 void TemplateController3::getParameterHint(int32 tag, char* text)
 {

@@ -67,8 +67,8 @@ public:
     // Mode conversions held while the chunk is applied; a state that would
     // be refused raises nothing.
     tresult PLUGIN_API setState(IBStream* state) SMTG_OVERRIDE;
-    tresult PLUGIN_API getUnitByBus(MediaType type, BusDirection dir, int32 busIndex,
-                                    int32 channel, UnitID& unitId) SMTG_OVERRIDE;
+    tresult PLUGIN_API getUnitByBus(MediaType type, BusDirection dir, int32 busIndex, int32 channel,
+                                    UnitID& unitId) SMTG_OVERRIDE;
     // Program data is not kept apart from the state: both leave the stream alone.
     virtual tresult getProgramData(ProgramListID listId, int32 programIndex, IBStream* data);
     virtual tresult setProgramData(ProgramListID listId, int32 programIndex, IBStream* data);

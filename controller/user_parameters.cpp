@@ -43,10 +43,7 @@ Parameter* make(ParamID id, const TChar* title, BuildContext&)
 }
 
 // The reserved ids: untitled, they act on nothing.
-Parameter* reserved(ParamID id)
-{
-    return new DummyParameter(id, 0, nullptr, false);
-}
+Parameter* reserved(ParamID id) { return new DummyParameter(id, 0, nullptr, false); }
 
 Parameter* percent100(ParamID id, const TChar* title, BuildContext&)
 {
@@ -122,7 +119,7 @@ struct VariationRow {
     PairRole role;
     const ExponentialForm& bdForm;
     const ExponentialForm& lrForm;
-    ParamID partner;   // for R/V parameters, their L/B parameter
+    ParamID partner;  // for R/V parameters, their L/B parameter
     bool reversedSteps;
 };
 
@@ -169,16 +166,14 @@ VariationParameter* createVariation(const VariationRow& row)
 VariationParameter* findVariation(const VariationParameterList& list, ParamID id)
 {
     for (VariationParameter* parameter : list) {
-        if (parameter->getInfo().id == id)
-            return parameter;
+        if (parameter->getInfo().id == id) return parameter;
     }
     return nullptr;
 }
 
 void createVariations(VariationParameterList& list)
 {
-    for (const VariationRow& row : kVariationRows)
-        list.push_back(createVariation(row));
+    for (const VariationRow& row : kVariationRows) list.push_back(createVariation(row));
     for (size_t i = 0; i < std::size(kVariationRows); ++i) {
         const VariationRow& row = kVariationRows[i];
         if (row.role != PairRole::LeftBase)
@@ -190,8 +185,7 @@ void createVariations(VariationParameterList& list)
 bool isVariation(ParamID id)
 {
     for (const VariationRow& row : kVariationRows) {
-        if (row.id == id)
-            return true;
+        if (row.id == id) return true;
     }
     return false;
 }
@@ -199,8 +193,7 @@ bool isVariation(ParamID id)
 const PlainRow* findPlainRow(ParamID id)
 {
     for (const PlainRow& row : kPlainRows) {
-        if (row.id == id)
-            return &row;
+        if (row.id == id) return &row;
     }
     return nullptr;
 }
@@ -228,8 +221,7 @@ void addUserParameters(Steinberg::Vst::ParameterContainer& parameters,
         if (const PlainRow* row = findPlainRow(id)) {
             parameters.addParameter(row->make(id, row->title, context));
         } else if (isVariation(id)) {
-            if (variationParams.empty())
-                createVariations(variationParams);
+            if (variationParams.empty()) createVariations(variationParams);
             parameters.addParameter(findVariation(variationParams, id));
         } else {
             parameters.addParameter(reserved(id));

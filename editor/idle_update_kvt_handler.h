@@ -9,7 +9,8 @@
 
 namespace Steinberg {
 
-class IdleUpdate_KVT_Handler : public FObject, public ITimerCallback {
+class IdleUpdate_KVT_Handler : public FObject, public ITimerCallback
+{
 public:
     // The one handler of the process, made on the first call (the flag is
     // not looked at); none once the SDK has released its singletons.

@@ -28,23 +28,18 @@ using namespace VSTGUI;
 
 namespace {
 
-int32 position(double value)
-{
-    return static_cast<int32>(2.0 * value + 0.5);
-}
+int32 position(double value) { return static_cast<int32>(2.0 * value + 0.5); }
 
 void setAndDirty(CControl* control, double value)
 {
-    if (!control)
-        return;
+    if (!control) return;
     control->setValue(static_cast<float>(value));
     control->setDirty(true);
 }
 
 void setOnly(CControl* control, double value)
 {
-    if (control)
-        control->setValue(static_cast<float>(value));
+    if (control) control->setValue(static_cast<float>(value));
 }
 
 // The values the mode labels select, in tag order V1, C1, V2, C2, V3, C3.
@@ -71,8 +66,7 @@ bool atFactoryValue(uint32 tag, double value)
 
 void updateKnobAndDisplay(CControl* knob, CControl* display, double value)
 {
-    if (!knob)
-        return;
+    if (!knob) return;
     setAndDirty(knob, value);
     setAndDirty(display, value);
 }
@@ -113,8 +107,7 @@ void KVTTemplate3Editor::storeReportedValue(uint32 tag, double value)
 int KVTTemplate3Editor::knobIndexOf(uint32 tag) const
 {
     for (int i = 0; i < kKnobCount; ++i) {
-        if (knobs[i] && static_cast<uint32>(knobs[i]->getTag()) == tag)
-            return i;
+        if (knobs[i] && static_cast<uint32>(knobs[i]->getTag()) == tag) return i;
     }
     return -1;
 }
@@ -162,27 +155,23 @@ void KVTTemplate3Editor::applyToViews(uint32 tag, double value)
         break;
     }
     const int knob = knobIndexOf(tag);
-    if (knob < 0)
-        return;
+    if (knob < 0) return;
     highlightFactoryValue(tag, value);
     setAndDirty(knobs[knob], value);
     setAndDirty(displays[knob], value);
-    if (twinOf[knob] >= 0)
-        setAndDirty(twinKnobs[twinOf[knob]], value);
+    if (twinOf[knob] >= 0) setAndDirty(twinKnobs[twinOf[knob]], value);
 }
 
 void KVTTemplate3Editor::showMode(double value)
 {
     const bool twins = static_cast<int32>(static_cast<float>(1.5 - value)) != 0;
     for (int i = 0; i < kKnobCount; ++i) {
-        if (twinOf[i] < 0 || !knobs[i] || !twinKnobs[twinOf[i]])
-            continue;
+        if (twinOf[i] < 0 || !knobs[i] || !twinKnobs[twinOf[i]]) continue;
         knobs[i]->setVisible(!twins);
         twinKnobs[twinOf[i]]->setVisible(twins);
     }
     setAndDirty(modeSwitch, value);
-    if (!frame)
-        return;
+    if (!frame) return;
     currentBackground = position(value) == 2 ? backgroundBD : backgroundNormal;
     frame->setBackground(currentBackground);
     frame->invalid();
@@ -190,17 +179,14 @@ void KVTTemplate3Editor::showMode(double value)
 
 void KVTTemplate3Editor::highlightFactoryValue(uint32 tag, double value)
 {
-    if (tag < kQualityId || tag > kChorusMixId)
-        return;
+    if (tag < kQualityId || tag > kChorusMixId) return;
     const int knob = knobIndexOf(tag);
     CScannerParamDisplay* display = knob < 0 ? nullptr : displays[knob];
-    if (!display)
-        return;
+    if (!display) return;
     const bool highlighted = atFactoryValue(tag, value);
-    const int32 state = highlighted ? CScannerParamDisplay::kHighlighted
-                                    : CScannerParamDisplay::kHighlightNormal;
-    if (display->highlightState == state)
-        return;
+    const int32 state =
+        highlighted ? CScannerParamDisplay::kHighlighted : CScannerParamDisplay::kHighlightNormal;
+    if (display->highlightState == state) return;
     display->setFont(highlighted ? gNormalFontSmall : gNormalFontVerySmall);
     CRect place(display->homeRect);
     place.offset(0, highlighted ? -1 : 1);
@@ -212,14 +198,11 @@ void KVTTemplate3Editor::highlightFactoryValue(uint32 tag, double value)
 void KVTTemplate3Editor::selectModeLabel(double value)
 {
     for (ScannerEmptyButton* label : modeLabels) {
-        if (!label)
-            return;
+        if (!label) return;
     }
     const int32 selected = static_cast<int32>(5.0 * value + 0.5);
-    for (int i = 0; i < kLabelCount; ++i)
-        modeLabels[i]->setValue(i == selected ? 1.0f : 0.0f);
-    for (ScannerEmptyButton* label : modeLabels)
-        label->setDirty(true);
+    for (int i = 0; i < kLabelCount; ++i) modeLabels[i]->setValue(i == selected ? 1.0f : 0.0f);
+    for (ScannerEmptyButton* label : modeLabels) label->setDirty(true);
 }
 
 void KVTTemplate3Editor::applyStopOverride(double leverValue)
@@ -230,8 +213,7 @@ void KVTTemplate3Editor::applyStopOverride(double leverValue)
 
 void KVTTemplate3Editor::applySpeedMode(double value)
 {
-    if (!speedButton)
-        return;
+    if (!speedButton) return;
     const int32 mode = position(value);
     if (mode == 0 || mode == 1)
         speedButton->setMode(CClickKickButton::kMomentaryMode);
@@ -241,8 +223,7 @@ void KVTTemplate3Editor::applySpeedMode(double value)
 
 void KVTTemplate3Editor::valueChanged(CControl* control)
 {
-    if (!control)
-        return;
+    if (!control) return;
     const int32 tag = control->getTag();
     const double value = control->getValue();
     KVTPresetSystemEditor3::valueChanged(control);
@@ -253,8 +234,7 @@ void KVTTemplate3Editor::valueChanged(CControl* control)
     }
     TemplateController3* tc = templateController();
     if (tag >= kV1LabelTag && tag <= kC3LabelTag) {
-        if (tc)
-            tc->setParamAuto(kVibratoModeId, kLabelModes[tag - kV1LabelTag]);
+        if (tc) tc->setParamAuto(kVibratoModeId, kLabelModes[tag - kV1LabelTag]);
     } else if (tag == kHintsButtonTag) {
         bHintsOn = static_cast<int32>(value + 0.5) != 0;
     } else if (tag == kHintLineTag) {
@@ -288,8 +268,7 @@ void KVTTemplate3Editor::pressSpeedButton(double value)
         tc->setParamAuto(kLeverId, x);
         moveSpeed(x);
     }
-    if (lever)
-        lever->setDirty(true);
+    if (lever) lever->setDirty(true);
 }
 
 }  // namespace Vst

@@ -39,10 +39,7 @@ CRect oneFrame(Corner corner, CCoord width, CCoord frameHeight)
     return CRect(corner.left, corner.top, corner.left + width, corner.top + frameHeight);
 }
 
-int32 position(double value)
-{
-    return static_cast<int32>(2.0 * value + 0.5);
-}
+int32 position(double value) { return static_cast<int32>(2.0 * value + 0.5); }
 
 }  // namespace
 
@@ -78,17 +75,13 @@ double KVTTemplate3Editor::controllerValue(ParamID id) const
 
 bool PLUGIN_API KVTTemplate3Editor::open(void* parent, const PlatformType& platformType)
 {
-    if (frame)
-        return false;
+    if (frame) return false;
     uiThread.store(std::this_thread::get_id());
-    if (EditController* c = getController())
-        c->setKnobMode(kLinearKnobMode);
+    if (EditController* c = getController()) c->setKnobMode(kLinearKnobMode);
     frame = new KVTFrame(CRect(0, 0, kEditorWidth, kEditorHeight), this);
     frame->setBackgroundColor(kGreyCColor);
-    if (!backgroundNormal)
-        backgroundNormal = new CBitmap(CResourceDescription(kBackgroundNormal));
-    if (!backgroundBD)
-        backgroundBD = new CBitmap(CResourceDescription(kBackgroundBD));
+    if (!backgroundNormal) backgroundNormal = new CBitmap(CResourceDescription(kBackgroundNormal));
+    if (!backgroundBD) backgroundBD = new CBitmap(CResourceDescription(kBackgroundBD));
     currentBackground =
         position(controllerValue(kLinkModeId)) == 2 ? backgroundBD : backgroundNormal;
     frame->setBackground(currentBackground);
@@ -96,17 +89,14 @@ bool PLUGIN_API KVTTemplate3Editor::open(void* parent, const PlatformType& platf
 
     buildViews();
 
-    for (auto& weight : statorLeft)
-        weight = 0.0f;
-    for (auto& weight : statorRight)
-        weight = 0.0f;
+    for (auto& weight : statorLeft) weight = 0.0f;
+    for (auto& weight : statorRight) weight = 0.0f;
     statorsPresent.store(true);
     hintTimestamp = 0;
     applySpeedMode(controllerValue(kSpeedModeId));
     openPresetBar(frame);
     pendingViews.clear();
-    for (uint32 id = 0; id < kNumUserParams; ++id)
-        setParameter(id, controllerValue(id));
+    for (uint32 id = 0; id < kNumUserParams; ++id) setParameter(id, controllerValue(id));
     leverModeIndex = position(controllerValue(kLeverModeId));
     applyStopOverride(controllerValue(kLeverId));
     frame->setDirty(true);
@@ -132,9 +122,8 @@ void KVTTemplate3Editor::buildStatorRing(BitmapLoader& bitmaps)
 
     ledUnderlay = new CBitmap(CResourceDescription(kLedUnderlay));
     for (int i = 0; i < kLedCount; ++i) {
-        auto* led = new LEDMovieBitmap(
-            oneFrame(kLeds[i], kLedSize, kLedSize), this,
-            kStatorLedsTag, bitmaps.get(kLedStrip));
+        auto* led = new LEDMovieBitmap(oneFrame(kLeds[i], kLedSize, kLedSize), this, kStatorLedsTag,
+                                       bitmaps.get(kLedStrip));
         led->underlay = ledUnderlay;
         led->underlayOffset = CPoint(0, 0);
         led->setValue(0.0f);
@@ -151,20 +140,18 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
     auto buttonRect = [&](Corner corner, int strip) {
         return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / kButtonFrames);
     };
-    stopButton = new KVTOnOffButton(buttonRect({382, 351}, kStopStrip), this,
-                                    kStopId, bitmaps.get(kStopStrip));
+    stopButton = new KVTOnOffButton(buttonRect({382, 351}, kStopStrip), this, kStopId,
+                                    bitmaps.get(kStopStrip));
     frame->addView(stopButton);
 
     const CCoord speedFrame = bitmaps.height(kSpeedStrip) / kButtonFrames;
-    speedButton = new CClickKickButton(buttonRect({353, 352}, kSpeedStrip), this,
-                                       kSpeedButtonId, speedFrame,
-                                       bitmaps.get(kSpeedStrip), CPoint(0, 0));
+    speedButton = new CClickKickButton(buttonRect({353, 352}, kSpeedStrip), this, kSpeedButtonId,
+                                       speedFrame, bitmaps.get(kSpeedStrip), CPoint(0, 0));
     frame->addView(speedButton);
 
     CBitmap* leverStrip = bitmaps.get(kLeverStrip);
     lever = new KVTVerticalSwitch(
-        oneFrame({353, 153}, leverStrip->getWidth(), leverStrip->getHeight() / kLeverFrames),
-        this,
+        oneFrame({353, 153}, leverStrip->getWidth(), leverStrip->getHeight() / kLeverFrames), this,
         kLeverId, leverStrip, 38.f, 152.f, 10.f, 170.f, CPoint(0, 0));
     lever->wheelStep = 0.15f;
     lever->fineWheelFactor = 0.1f;
@@ -172,8 +159,8 @@ void KVTTemplate3Editor::buildButtonsAndSwitches(BitmapLoader& bitmaps)
 
     buildKnobs(bitmaps);
 
-    syncButton = new KVTOnOffButton(buttonRect({267, 160}, kSyncStrip), this,
-                                    kSyncId, bitmaps.get(kSyncStrip));
+    syncButton = new KVTOnOffButton(buttonRect({267, 160}, kSyncStrip), this, kSyncId,
+                                    bitmaps.get(kSyncStrip));
     frame->addView(syncButton);
 
     const CCoord switchFrame = bitmaps.height(kModeSwitchStrip) / kModeSwitchFrames;
@@ -209,9 +196,8 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
         const CCoord width = quality ? qualityWidth : knobWidth;
         const CCoord height = quality ? qualityFrame : knobFrame;
         auto* k = new CAnimKnob3(oneFrame(row.corner, width, height), this, row.tag,
-                                 quality ? kQualityFrames : kKnobFrames,
-                                 static_cast<int>(width), static_cast<int>(height),
-                                 bitmaps.get(row.strip), CPoint(0, 0));
+                                 quality ? kQualityFrames : kKnobFrames, static_cast<int>(width),
+                                 static_cast<int>(height), bitmaps.get(row.strip), CPoint(0, 0));
         k->setDefaultValue(static_cast<float>(row.defaultValue));
         k->wheelStep = quality ? kQualityWheelStep : kKnobWheelStep;
         k->fineWheelFactor = kKnobFineWheelFactor;
@@ -219,8 +205,7 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
         frame->addView(k);
         if (row.twin) {
             const int partner = knobIndexOf(static_cast<uint32>(row.tag));
-            if (partner >= 0)
-                twinOf[partner] = twin;
+            if (partner >= 0) twinOf[partner] = twin;
             twinKnobs[twin++] = k;
             continue;
         }
@@ -237,16 +222,15 @@ void KVTTemplate3Editor::buildKnobs(BitmapLoader& bitmaps)
         display->setFont(gNormalFontVerySmall);
         display->setFontColor(CColor(236, 236, 236, 255));
         display->setBackOffset(place.getTopLeft());
-        display->setValueToStringProc(KVT::ParamProc,
-                                      c ? c->getParameterObject(row.tag) : nullptr);
+        display->setValueToStringProc(KVT::ParamProc, c ? c->getParameterObject(row.tag) : nullptr);
         frame->addView(display);
         displays[knob++] = display;
     }
 
     CBitmap* modeStrip = bitmaps.get(kModeKnobStrip);
     const int modeFrame = static_cast<int>(modeStrip->getHeight() / kModeKnobFrames);
-    typeKnob = new CContinuousAnimKnob3(oneFrame({260, 208}, modeStrip->getWidth(), modeFrame), this,
-                                        kVibratoModeId, kModeKnobFrames,
+    typeKnob = new CContinuousAnimKnob3(oneFrame({260, 208}, modeStrip->getWidth(), modeFrame),
+                                        this, kVibratoModeId, kModeKnobFrames,
                                         static_cast<int>(modeStrip->getWidth()), modeFrame,
                                         modeStrip, CPoint(0, 0));
     typeKnob->setDefaultValue(1.0f);
@@ -260,12 +244,11 @@ void KVTTemplate3Editor::buildModeLabels(BitmapLoader& bitmaps)
 {
     for (int i = 0; i < kLabelCount; ++i) {
         const LabelRow& row = kLabels[i];
-        modeLabels[i] = new ScannerEmptyButton(
-            oneFrame(row.corner, kLabelSize, kLabelSize), this, row.tag,
-            kButtonFrames, kLabelSize, bitmaps.get(row.bitmap));
+        modeLabels[i] =
+            new ScannerEmptyButton(oneFrame(row.corner, kLabelSize, kLabelSize), this, row.tag,
+                                   kButtonFrames, kLabelSize, bitmaps.get(row.bitmap));
     }
-    for (ScannerEmptyButton* label : modeLabels)
-        frame->addView(label);
+    for (ScannerEmptyButton* label : modeLabels) frame->addView(label);
 }
 
 void KVTTemplate3Editor::buildBypassAndHints(BitmapLoader& bitmaps)
@@ -273,18 +256,16 @@ void KVTTemplate3Editor::buildBypassAndHints(BitmapLoader& bitmaps)
     auto buttonRect = [&](Corner corner, int strip) {
         return oneFrame(corner, bitmaps.width(strip), bitmaps.height(strip) / kButtonFrames);
     };
-    bypassButton = new KVTOnOffButton(buttonRect({149, 268}, kBypassStrip), this,
-                                      kBypassId, bitmaps.get(kBypassStrip));
+    bypassButton = new KVTOnOffButton(buttonRect({149, 268}, kBypassStrip), this, kBypassId,
+                                      bitmaps.get(kBypassStrip));
     bypassButton->setValue(0.0f);
     frame->addView(bypassButton);
 
     leverModeSwitch = new CKVTClickSwitch(CRect(309, 563, 365, 578), this, kLeverModeId,
-                                          bitmaps.get(kLeverModeStrip),
-                                          kClickSwitchPositions);
+                                          bitmaps.get(kLeverModeStrip), kClickSwitchPositions);
     frame->addView(leverModeSwitch);
     speedModeSwitch = new CKVTClickSwitch(CRect(365, 563, 447, 578), this, kSpeedModeId,
-                                          bitmaps.get(kSpeedModeStrip),
-                                          kClickSwitchPositions);
+                                          bitmaps.get(kSpeedModeStrip), kClickSwitchPositions);
     frame->addView(speedModeSwitch);
 
     hintsButton = new KVTOnOff3Button(CRect(422, 543, 437, 559), this, kHintsButtonTag,
@@ -293,8 +274,8 @@ void KVTTemplate3Editor::buildBypassAndHints(BitmapLoader& bitmaps)
     hintsButton->setDirty(true);
     frame->addView(hintsButton);
 
-    hintLine = new CKVTHitHintLabel(CRect(3, 543, 451, 557), this, kHintLineTag, 170, 288,
-                                    "", nullptr, 0);
+    hintLine =
+        new CKVTHitHintLabel(CRect(3, 543, 451, 557), this, kHintLineTag, 170, 288, "", nullptr, 0);
     hintLine->setMouseableArea(CRect(3, 543, 413, 557));
     hintLine->setHoriAlign(kCenterText);
     hintLine->setFont(gNormalFontSmaller);
@@ -314,10 +295,8 @@ void PLUGIN_API KVTTemplate3Editor::close()
         ledUnderlay = nullptr;
     }
     forgetViews();
-    if (backgroundNormal)
-        backgroundNormal->forget();
-    if (backgroundBD)
-        backgroundBD->forget();
+    if (backgroundNormal) backgroundNormal->forget();
+    if (backgroundBD) backgroundBD->forget();
     backgroundNormal = backgroundBD = currentBackground = nullptr;
     // The base tears the frame down and forgets the bar's controls.
     KVTPresetSystemEditor3::close();

@@ -63,8 +63,7 @@ void KVTTemplate3Editor::animateReportedValues()
     const bool bypassed = static_cast<int32>(bypassButton->getValue() + 0.5f) != 0;
     if (bypassed) {
         phaseTarget = 0.0f;
-        for (int i = 0; i < kLedCount; ++i)
-            statorLeft[i] = statorRight[i] = 0.0f;
+        for (int i = 0; i < kLedCount; ++i) statorLeft[i] = statorRight[i] = 0.0f;
     }
     if (phaseIndicator) {
         const float distance = phaseTarget - phaseAlpha;
@@ -74,8 +73,7 @@ void KVTTemplate3Editor::animateReportedValues()
     }
     for (int i = 0; i < kLedCount; ++i) {
         LEDMovieBitmap* led = statorLeds[i];
-        if (!led)
-            continue;
+        if (!led) continue;
         if (bypassed) {
             led->setAlphaValue(0.0f);
             continue;
@@ -88,34 +86,29 @@ void KVTTemplate3Editor::animateReportedValues()
         const double x = ((2.0 * (right - left) + 0.5) - 0.5) * 6.28318530718;
         led->setValue(static_cast<float>((std::tanh(x) + 0.99627207622075) * 0.50187093659));
     }
-    if (typeKnob)
-        typeKnob->setDirty(true);
+    if (typeKnob) typeKnob->setDirty(true);
 }
 
 void KVTTemplate3Editor::followHintsFlag()
 {
     const float shown = bHintsOn ? 1.0f : 0.0f;
-    if (hintsButton && hintsButton->getValue() != shown)
-        hintsButton->setValue(shown);
+    if (hintsButton && hintsButton->getValue() != shown) hintsButton->setValue(shown);
 }
 
 void KVTTemplate3Editor::writeHintLine()
 {
     const int32 buttons = frame->getCurrentMouseButtons() & kButtonMask;
     CPoint where;
-    if (!frame->getCurrentMouseLocation(where))
-        return;
+    if (!frame->getCurrentMouseLocation(where)) return;
     CView* view = frame->getViewAt(where, false, false);
     const uint32 now = frame->getTicks();
-    if (!writeLearnMessage(now))
-        writeHoverHint(now, buttons, view);
+    if (!writeLearnMessage(now)) writeHoverHint(now, buttons, view);
 }
 
 bool KVTTemplate3Editor::writeLearnMessage(uint32 now)
 {
     TemplateController3* c = templateController();
-    if (!c)
-        return false;
+    if (!c) return false;
     MidiLearnState& learn = c->midiLearn;
     char text[kTextSize] = {};
     char name[kNameSize] = {};
@@ -147,26 +140,27 @@ bool KVTTemplate3Editor::writeLearnMessage(uint32 now)
         return true;
     }
     const int32 message = learn.learnMessage;
-    if (message != kDetachedMessage && message != kAttachedMessage)
-        return false;
+    if (message != kDetachedMessage && message != kAttachedMessage) return false;
     c->getParameterVerboseName(static_cast<int32>(learn.messageParam), name);
     const int64 cc = learn.messageCC;
     const bool detached = message == kDetachedMessage;
-    const bool dropped = detached ? static_cast<int32>(cc) == kMidiUnassigned : cc == kNothingPicked;
+    const bool dropped =
+        detached ? static_cast<int32>(cc) == kMidiUnassigned : cc == kNothingPicked;
     if (dropped) {
         learn.learnMessage = kNoLearnMessage;
         return true;
     }
     if (detached) {
-        std::snprintf(text, sizeof text, "MIDI Forget - successfully detached parameter: %s from CC#%d",
-                      name, static_cast<int32>(cc));
+        std::snprintf(text, sizeof text,
+                      "MIDI Forget - successfully detached parameter: %s from CC#%d", name,
+                      static_cast<int32>(cc));
     } else {
-        std::snprintf(text, sizeof text, "MIDI Learn - successfully attached parameter: %s to CC#%lld",
-                      name, static_cast<long long>(cc));
+        std::snprintf(text, sizeof text,
+                      "MIDI Learn - successfully attached parameter: %s to CC#%lld", name,
+                      static_cast<long long>(cc));
     }
     showHint(text, detached ? kDetachedColour : kAttachedColour, true);
-    if (now - static_cast<uint32>(hintTimestamp) >= kResultMs)
-        learn.learnMessage = kNoLearnMessage;
+    if (now - static_cast<uint32>(hintTimestamp) >= kResultMs) learn.learnMessage = kNoLearnMessage;
     return true;
 }
 
@@ -182,14 +176,12 @@ void KVTTemplate3Editor::writeHoverHint(uint32 now, int32 buttons, CView* view)
             return;
         }
         char hint[kTextSize] = {};
-        if (TemplateController3* c = templateController())
-            c->getParameterHint(hoverTag, hint);
+        if (TemplateController3* c = templateController()) c->getParameterHint(hoverTag, hint);
         showHint(hint, kHintColour, true);
         hintTimestamp = static_cast<int32>(now);
         return;
     }
-    if (!hintLine)
-        return;
+    if (!hintLine) return;
     if (now - static_cast<uint32>(hintTimestamp) > kHintMs || !bHintsOn) {
         showIdleText(kWebAddressText);
         hintTimestamp = 0;
@@ -200,8 +192,7 @@ void KVTTemplate3Editor::writeHoverHint(uint32 now, int32 buttons, CView* view)
 
 void KVTTemplate3Editor::showIdleText(const char* text)
 {
-    if (!hintLine || std::strcmp(hintLine->getText(), text) == 0)
-        return;
+    if (!hintLine || std::strcmp(hintLine->getText(), text) == 0) return;
     // The colour first: still in guide mode, the label shows it at once, so the text of a
     // learn result does not keep the result's colour.
     hintLine->setNormalFontColor(kHintColour);
@@ -213,8 +204,7 @@ void KVTTemplate3Editor::showIdleText(const char* text)
 
 void KVTTemplate3Editor::showHint(const char* text, const CColor& colour, bool guideMode)
 {
-    if (!hintLine || std::strcmp(hintLine->getText(), text) == 0)
-        return;
+    if (!hintLine || std::strcmp(hintLine->getText(), text) == 0) return;
     hintLine->setGuideMode(guideMode);
     hintLine->setNormalFontColor(colour);
     hintLine->setStyle(0);

@@ -18,8 +18,7 @@ public:
 
     void post(uint32_t tag, double value)
     {
-        if (tag >= kTagCount)
-            return;
+        if (tag >= kTagCount) return;
         values[tag].store(value, std::memory_order_relaxed);
         pending[tag].store(true, std::memory_order_release);
     }
@@ -28,14 +27,12 @@ public:
     // before it.
     void drop(uint32_t tag)
     {
-        if (tag < kTagCount)
-            pending[tag].store(false, std::memory_order_relaxed);
+        if (tag < kTagCount) pending[tag].store(false, std::memory_order_relaxed);
     }
 
     void clear()
     {
-        for (auto& flag : pending)
-            flag.store(false, std::memory_order_relaxed);
+        for (auto& flag : pending) flag.store(false, std::memory_order_relaxed);
     }
 
     // Calls apply(tag, value) for every tag posted since the last take.

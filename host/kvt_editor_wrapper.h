@@ -21,9 +21,9 @@ extern int32_t gPluginHasEditor;
 // through a base pointer.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class KVTEditorWrapper : public AEffEditor, public Steinberg::IPlugFrame {
+class KVTEditorWrapper : public AEffEditor, public Steinberg::IPlugFrame
+{
 public:
-
     KVTEditorWrapper(AudioEffect* effect, Steinberg::Vst::IEditController* controller);
     ~KVTEditorWrapper() override;
 
@@ -40,7 +40,8 @@ public:
 
     Steinberg::tresult PLUGIN_API resizeView(Steinberg::IPlugView* view,
                                              Steinberg::ViewRect* newSize) override;
-    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID interfaceId, void** obj) override;
+    Steinberg::tresult PLUGIN_API queryInterface(const Steinberg::TUID interfaceId,
+                                                 void** obj) override;
     // The wrapper lives as long as its effect: references are not counted.
     Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
     Steinberg::uint32 PLUGIN_API release() override { return 1; }

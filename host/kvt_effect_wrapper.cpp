@@ -34,8 +34,7 @@ constexpr char kDisplayRequestMarker[4] = {'1', 'E', 'A', 'D'};
 void asciiText(const Steinberg::Vst::String128 text, char* out, size_t capacity)
 {
     size_t n = 0;
-    for (; n + 1 < capacity && text[n] != 0; ++n)
-        out[n] = text[n] < 128 ? char(text[n]) : '?';
+    for (; n + 1 < capacity && text[n] != 0; ++n) out[n] = text[n] < 128 ? char(text[n]) : '?';
     out[n] = '\0';
 }
 
@@ -117,10 +116,7 @@ void KVTEffectWrapper::notifyHost(VstInt32 opcode, VstInt32 index, float value)
 
 // ---- lifecycle ----
 
-void KVTEffectWrapper::resume()
-{
-    resumeKVT(getSampleRate());
-}
+void KVTEffectWrapper::resume() { resumeKVT(getSampleRate()); }
 
 void KVTEffectWrapper::setSampleRate(float rate)
 {
@@ -246,7 +242,8 @@ bool KVTEffectWrapper::getParameterProperties(VstInt32 index, VstParameterProper
     Steinberg::Vst::Parameter* parameter = parameterAt(index);
     if (!parameter) return false;
     const size_t shortCapacity = 8;  // seven characters and the terminator
-    asciiText(parameter->getInfo().title, p->label, index == kLeverId ? shortCapacity : kVstMaxLabelLen);
+    asciiText(parameter->getInfo().title, p->label,
+              index == kLeverId ? shortCapacity : kVstMaxLabelLen);
     asciiText(parameter->getInfo().title, p->shortLabel, shortCapacity);
     const StepTable steps = stepsOf(index);
     p->flags = steps.flags;
@@ -383,10 +380,7 @@ bool KVTEffectWrapper::getProductString(char* text)
     return true;
 }
 
-VstInt32 KVTEffectWrapper::canDo(char* text)
-{
-    return capabilityAnswer(text);
-}
+VstInt32 KVTEffectWrapper::canDo(char* text) { return capabilityAnswer(text); }
 
 // ---- MIDI ----
 

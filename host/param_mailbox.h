@@ -12,7 +12,8 @@ namespace Korventon {
 // writer never waits and the audio thread never waits; several writes to one
 // id before the next block leave only the last value, and no written value
 // is lost (a write that races the drain is taken by it or by the next one).
-class ParamMailbox {
+class ParamMailbox
+{
 public:
     static constexpr float kEmpty = float(kNoParamChange);
 

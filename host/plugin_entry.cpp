@@ -25,8 +25,8 @@ extern "C" KVT_VST2_EXPORT AEffect* VSTPluginMain(audioMasterCallback host)
     // The shipped plug-in has its editor: the effect need not build one on whatever thread
     // the host loads it from just to find out.
     Korventon::gPluginHasEditor = 1;
-    Korventon::KVTEffectWrapper* effect =
-        Korventon::KVTEffectWrapper::create(nullptr, "KVT Lumivar", Korventon::KVTEffectWrapper::kUniqueId, host);
+    Korventon::KVTEffectWrapper* effect = Korventon::KVTEffectWrapper::create(
+        nullptr, "KVT Lumivar", Korventon::KVTEffectWrapper::kUniqueId, host);
     return effect->getAeffect();
 }
 

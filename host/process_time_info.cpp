@@ -21,10 +21,7 @@ int64_t truncated(double v)
     return static_cast<int64_t>(v);
 }
 
-double finiteOr(double v, double fallback)
-{
-    return std::isfinite(v) ? v : fallback;
-}
+double finiteOr(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
 struct SmpteRate {
     int32_t code;

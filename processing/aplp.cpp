@@ -5,10 +5,7 @@
 
 namespace Korventon {
 
-void aplp_init(aplp_cell* cell)
-{
-    *cell = aplp_cell{};
-}
+void aplp_init(aplp_cell* cell) { *cell = aplp_cell{}; }
 
 void aplp_setup(const double cutoff[3], const double mix[3], double drive, aplp_cell* cell,
                 double rate)

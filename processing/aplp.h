@@ -34,8 +34,10 @@ inline void aplp_process_three(aplp_cell* cell, double x, double out[3])
     const double t1 = FASTTANH(cell->drive * cell->in1) * cell->invDrive;
     const double t2 = FASTTANH(cell->drive * cell->ap1) * cell->invDrive;
     const double s1 = aplp_section(x, cell->c1, cell->m1, cell->in1, cell->ap1, t1, t2);
-    const double s2 = aplp_section(s1, cell->c2, cell->m2, cell->in2, cell->ap2, cell->in2, cell->ap2);
-    const double s3 = aplp_section(s2, cell->c3, cell->m3, cell->in3, cell->ap3, cell->in3, cell->ap3);
+    const double s2 =
+        aplp_section(s1, cell->c2, cell->m2, cell->in2, cell->ap2, cell->in2, cell->ap2);
+    const double s3 =
+        aplp_section(s2, cell->c3, cell->m3, cell->in3, cell->ap3, cell->in3, cell->ap3);
     out[0] = s1;
     out[1] = s2;
     out[2] = s3;

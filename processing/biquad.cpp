@@ -52,11 +52,9 @@ biquad_coefs design(int type, double f, double q, double gainDb, double rate)
     }
     case kBiquadLowShelf: {
         const double beta = std::sqrt(A) * sinw / nyquistCorrectedQ(q, f, rate, d, 3.5);
-        return normalised((A + 1) + (A - 1) * cosw + beta,
-                          A * ((A + 1) - (A - 1) * cosw + beta),
+        return normalised((A + 1) + (A - 1) * cosw + beta, A * ((A + 1) - (A - 1) * cosw + beta),
                           2.0 * A * ((A - 1) - (A + 1) * cosw),
-                          A * ((A + 1) - (A - 1) * cosw - beta),
-                          -2.0 * ((A - 1) + (A + 1) * cosw),
+                          A * ((A + 1) - (A - 1) * cosw - beta), -2.0 * ((A - 1) + (A + 1) * cosw),
                           (A + 1) + (A - 1) * cosw - beta);
     }
     case kBiquadPeak: {
@@ -74,11 +72,9 @@ biquad_coefs design(int type, double f, double q, double gainDb, double rate)
     }
     case kBiquadHighShelf: {
         const double beta = std::sqrt(A) * sinw / nyquistCorrectedQ(q, f, rate, d, 4.0);
-        return normalised((A + 1) - (A - 1) * cosw + beta,
-                          A * ((A + 1) + (A - 1) * cosw + beta),
+        return normalised((A + 1) - (A - 1) * cosw + beta, A * ((A + 1) + (A - 1) * cosw + beta),
                           -2.0 * A * ((A - 1) + (A + 1) * cosw),
-                          A * ((A + 1) + (A - 1) * cosw - beta),
-                          2.0 * ((A - 1) - (A + 1) * cosw),
+                          A * ((A + 1) + (A - 1) * cosw - beta), 2.0 * ((A - 1) - (A + 1) * cosw),
                           (A + 1) - (A - 1) * cosw - beta);
     }
     case kBiquadLowPass: {
@@ -103,10 +99,7 @@ biquad_coefs design(int type, double f, double q, double gainDb, double rate)
 
 }  // namespace
 
-void biquad_init(biquad_state* state)
-{
-    *state = biquad_state{};
-}
+void biquad_init(biquad_state* state) { *state = biquad_state{}; }
 
 void biquad_setup(const biquad_params& params, biquad_state* state, int reset, double rate)
 {

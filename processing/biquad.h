@@ -43,7 +43,7 @@ struct biquad_state {
     double clipEnable;  // 0.0 or 1.0
     double clipOffset;  // always 0
     double clipAmount;
-    double glide;       // per-sample coefficient glide
+    double glide;  // per-sample coefficient glide
 };
 
 void biquad_init(biquad_state* state);

@@ -45,9 +45,6 @@ KVT_INLINE int truncToInt(double x)
 
 // The scanner's fractional part: y - trunc(y + 4) + 4, which is exact for the
 // range the phase arithmetic produces (y above -4).
-KVT_INLINE double scannerFrac(double y)
-{
-    return y - std::trunc(y + 4.0) + 4.0;
-}
+KVT_INLINE double scannerFrac(double y) { return y - std::trunc(y + 4.0) + 4.0; }
 
 }  // namespace Korventon

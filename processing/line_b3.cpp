@@ -71,7 +71,8 @@ struct B3Pair {
             v2d P[9];
             b3_plates(s.modeWeight, factors, taps.t, P);
             double v[2];
-            for (int ch = 0; ch < 2; ++ch) v[ch] = b3_scanned(PairPlates{P, ch}, s.index[ch], s.frac[ch]);
+            for (int ch = 0; ch < 2; ++ch)
+                v[ch] = b3_scanned(PairPlates{P, ch}, s.index[ch], s.frac[ch]);
             return v2d{v[0], v[1]};
         }
     };

@@ -54,7 +54,7 @@ inline void cell_chain_derive(vibrato_state* s)
     cc.k23 = cc.k[1] * cc.k[2];
     cc.k123 = cc.k[0] * cc.k23;
     const double D = s->drive * s->drive;
-    const double n[6] = {D * D * D, 378.0 * D * D, 17325.0 * D,
+    const double n[6] = {D * D * D,        378.0 * D * D,  17325.0 * D,
                          28.0 * D * D * D, 3150.0 * D * D, 62370.0 * D};
     std::copy(n, n + 6, cc.saturation);
 }
@@ -405,8 +405,7 @@ KVT_INLINE void wavefront_load(CellWavefront& w, const double* hin, const double
 KVT_INLINE void wavefront_store(const CellWavefront& w, double* hin, double* hap)
 {
     for (int cell = 0; cell < kLineCells; ++cell)
-        store_history(hin, hap, cell,
-                      slot_history(w.slots[cell % kHalfCells], cell / kHalfCells));
+        store_history(hin, hap, cell, slot_history(w.slots[cell % kHalfCells], cell / kHalfCells));
 }
 
 // Both channels side by side is only possible on interleaved histories.

@@ -17,7 +17,8 @@ KVT_INLINE void line_crossfade(vibrato_state* s)
 {
     const double c = s->crossfadeCoef;
     for (int k = 0; k < 3; ++k)
-        s->modeWeight[k] = flush(s->modeWeight[k] + (s->modeWeightTarget[k] - s->modeWeight[k]) * c);
+        s->modeWeight[k] =
+            flush(s->modeWeight[k] + (s->modeWeightTarget[k] - s->modeWeight[k]) * c);
     s->wetGain = flush(s->wetGain + (s->wetGainTarget - s->wetGain) * c);
     s->dryGain = flush(s->dryGain + (s->dryGainTarget - s->dryGain) * c);
 }

@@ -18,7 +18,10 @@ namespace Korventon {
 
 namespace {
 
-bool runsCells(LineModel m) { return m == vibrato_process_mono || m == vibrato_process_mono_smooth; }
+bool runsCells(LineModel m)
+{
+    return m == vibrato_process_mono || m == vibrato_process_mono_smooth;
+}
 bool runsStages(LineModel m) { return m == vibrato_process_mono_soft_new; }
 bool keepsRing(LineModel m) { return runsCells(m) || runsStages(m); }
 

@@ -42,8 +42,8 @@ void vibrato_process_pair_smooth(vibrato_state* left, vibrato_state* right, cons
 void vibrato_process_pair_bypass(vibrato_state* left, vibrato_state* right, const double* in,
                                  double* out);
 
-void vibrato_block_b3(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
-                      double* xLeft, double* xRight, double* distance, int frames);
+void vibrato_block_b3(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right, double* xLeft,
+                      double* xRight, double* distance, int frames);
 void vibrato_block_hires(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,
                          double* xLeft, double* xRight, double* distance, int frames);
 void vibrato_block_smooth(vibrato_pair* lanes, vibrato_state* left, vibrato_state* right,

@@ -19,7 +19,6 @@
 
 namespace Korventon {
 
-
 // Value by value, for the reason ControlRun gives.
 KVT_INLINE void copy_history(pair_biquad_history& to, const pair_biquad_history& from)
 {
@@ -153,7 +152,10 @@ KVT_INLINE void lock_step(PairRun& run, double g)
     run.phase = lock_step(run.control, g, run.effectiveIncrement, run.phase);
 }
 
-KVT_INLINE double phase_distance(const PairRun& run) { return phase_distance(run.phase, run.spread); }
+KVT_INLINE double phase_distance(const PairRun& run)
+{
+    return phase_distance(run.phase, run.spread);
+}
 
 // One line sample's control step, scan and lock step, its cells done;
 // returns its output.
@@ -230,7 +232,8 @@ KVT_INLINE int scanned_samples(vibrato_pair& P, vibrato_state* L, vibrato_state*
         } else if (finishing) {
             out[written++] = scan_sample(run, scan, *finishing);
             ++scanned;
-            if (distance && scanned % every == 0) distance[scanned / every - 1] = phase_distance(run);
+            if (distance && scanned % every == 0)
+                distance[scanned / every - 1] = phase_distance(run);
         }
         finishing = entering;
         finishingWaited = false;
@@ -249,7 +252,8 @@ KVT_INLINE int scanned_samples(vibrato_pair& P, vibrato_state* L, vibrato_state*
 // What a block left waiting: the last cells and the output of the last
 // frame's second line sample, which then enters the down filter.
 template <typename Line, typename Scan>
-KVT_INLINE void settle_waiting(vibrato_pair& P, vibrato_state* L, vibrato_state* R, const Scan& scan)
+KVT_INLINE void settle_waiting(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
+                               const Scan& scan)
 {
     if (!P.cells.inFlight) return;
     v2d y;

@@ -49,8 +49,8 @@ namespace {
 
 // One lane's part of the scan that reads tables: the history ring at its
 // own depth, and the stages' coefficient and gain around that depth.
-KVT_INLINE void smooth_lane_tables(const vibrato_state* st, int written, double depth,
-                                   double* r, double* c, double* k)
+KVT_INLINE void smooth_lane_tables(const vibrato_state* st, int written, double depth, double* r,
+                                   double* c, double* k)
 {
     *r = smooth_delay_read(st->historyRing, written, depth * st->smoothDelayScale);
     const int j = truncToInt(depth);
@@ -158,7 +158,8 @@ struct SmoothPair {
                 SmoothFront next;
                 if (m + 1 < count) {
                     next = front(run, lane, in[m + 1]);
-                    if (distance && (m + 2) % every == 0) distance[(m + 1) / every] = phase_distance(run);
+                    if (distance && (m + 2) % every == 0)
+                        distance[(m + 1) / every] = phase_distance(run);
                 }
                 out[m] = back(run, stages, now);
                 now = next;

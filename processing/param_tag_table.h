@@ -18,20 +18,20 @@ enum ParamTag : int32_t {
     // 0..43: the user parameters, also the VST 2 parameter indices and the slots of a preset
     // record. 3, 15, 19, 24, 34 and 38..43 are reserved: untitled, they act on nothing.
     kBypassId = 0,
-    kSyncId = 1,                   // the speed and inertia pairs follow the host's tempo
-    kLinkModeId = 2,               // the pairs as left/right, linked, or base/deviation
-    kQualityId = 4,                // the scanner line: B3, High Resolution or SMOOTH
+    kSyncId = 1,      // the speed and inertia pairs follow the host's tempo
+    kLinkModeId = 2,  // the pairs as left/right, linked, or base/deviation
+    kQualityId = 4,   // the scanner line: B3, High Resolution or SMOOTH
     kTremoloId = 5,
-    kHiEqId = 6,                   // the high-frequency shelves of scanner and dry path
+    kHiEqId = 6,  // the high-frequency shelves of scanner and dry path
     kChorusMixId = 7,
-    kVibratoModeId = 8,            // V1, C1, V2, C2, V3, C3
-    kLeverId = 9,                  // SLOW .. FAST
-    kSpeedButtonId = 10,           // the Speed button, which moves the Lever
+    kVibratoModeId = 8,   // V1, C1, V2, C2, V3, C3
+    kLeverId = 9,         // SLOW .. FAST
+    kSpeedButtonId = 10,  // the Speed button, which moves the Lever
     kStopId = 11,
     kInGainId = 12,
     kInWidthId = 13,
     kDriveId = 14,
-    kVibratoLpfId = 16,            // the low-pass after the scanner
+    kVibratoLpfId = 16,  // the low-pass after the scanner
     kOutWidthId = 17,
     kOutGainId = 18,
     kFastLeftBaseId = 20,          // FAST speed: the left one, or the base of both
@@ -41,15 +41,15 @@ enum ParamTag : int32_t {
     kFastSpreadId = 25,            // phase offset between the channels at FAST
     kAccelLeftBaseId = 26,         // acceleration time, paired as the speeds
     kAccelRightDeviationId = 27,
-    kDecelLeftBaseId = 28,         // deceleration time, paired as the speeds
+    kDecelLeftBaseId = 28,  // deceleration time, paired as the speeds
     kDecelRightDeviationId = 29,
-    kSlowLeftBaseId = 30,          // the SLOW counterparts of 20 .. 25
+    kSlowLeftBaseId = 30,  // the SLOW counterparts of 20 .. 25
     kSlowRightDeviationId = 31,
     kSlowRandomDepthId = 32,
     kSlowRandomDifferenceId = 33,
     kSlowSpreadId = 35,
-    kLeverModeId = 36,             // continuous, two or three positions
-    kSpeedModeId = 37,             // how the Speed button moves the Lever
+    kLeverModeId = 36,  // continuous, two or three positions
+    kSpeedModeId = 37,  // how the Speed button moves the Lever
 
     // 44..87: the MIDI controller assigned to user parameter id - 44, as (cc + 0.5) / 129.
     kFirstMidiAssignParamId = 44,
@@ -70,19 +70,19 @@ enum ParamTag : int32_t {
     kChorusOutputLpQParamId = 245,
     kVibratoHiEqFreqParamId = 246,
     kVibratoHiEqQParamId = 247,
-    kVibratoHiEqEchoParamId = 248,    // vibrato shelf gain, set from HiEQ, reported back
+    kVibratoHiEqEchoParamId = 248,  // vibrato shelf gain, set from HiEQ, reported back
     kChorusHiEqFreqParamId = 249,
     kChorusHiEqQParamId = 250,
     kChorusHiEqGainParamId = 251,
     kDryShelfFreqParamId = 252,
     kDryShelfQParamId = 253,
-    kDryShelfEchoParamId = 254,       // dry shelf gain, set from HiEQ, reported back
+    kDryShelfEchoParamId = 254,  // dry shelf gain, set from HiEQ, reported back
     kVibratoWetLevelParamId = 255,
     kChorusLevelParamId = 256,
-    kVibratoDriveEchoParamId = 257,   // set from Drive, reported back
-    kChorusDriveEchoParamId = 258,    // set from Drive, reported back
-    kSlowLockEnableParamId = 262,     // left/right phase lock allowed at SLOW
-    kFastLockEnableParamId = 263,     // ... and at FAST
+    kVibratoDriveEchoParamId = 257,  // set from Drive, reported back
+    kChorusDriveEchoParamId = 258,   // set from Drive, reported back
+    kSlowLockEnableParamId = 262,    // left/right phase lock allowed at SLOW
+    kFastLockEnableParamId = 263,    // ... and at FAST
     kLockTimeParamId = 264,
     kRestBrakeParamId = 265,
 

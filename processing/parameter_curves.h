@@ -29,8 +29,7 @@ constexpr ExponentialCurve kGainCurve{0.504777, 2.18457, -0.504777};
 // A scanner cell's mix, 0 .. 1, on the gain curve's slope.
 constexpr ExponentialCurve kCellMixCurve{0.126794, 2.18457, -0.126794};
 // Acceleration and deceleration times 0.1 .. 10 s, 2 s at the middle.
-constexpr ExponentialCurve kTimeCurve{0.5918032786885246, 2.8751753110148823,
-                                      -0.4918032786885246};
+constexpr ExponentialCurve kTimeCurve{0.5918032786885246, 2.8751753110148823, -0.4918032786885246};
 // Scanner speeds 0 .. 10 Hz, 6.87 Hz at the middle.
 constexpr ExponentialCurve kSpeedCurve{-12.619491978609625, -1.5722622033643923,
                                        12.619491978609625};

@@ -53,10 +53,7 @@ double vibratoShelfOfHiEq(double h)
 {
     return h < 0.5 ? h : 1.4 - 2.025 * std::exp(-1.6218604324326575 * h);
 }
-double dryShelfOfHiEq(double h)
-{
-    return h < 0.5 ? h : 1.05839 - 5.33993 * std::exp(-4.51582 * h);
-}
+double dryShelfOfHiEq(double h) { return h < 0.5 ? h : 1.05839 - 5.33993 * std::exp(-4.51582 * h); }
 double calibratedDrive(double v)
 {
     return 0.11970220820189274 * (std::exp(2.2358109832055773 * v) - 1.0);
@@ -94,10 +91,7 @@ struct CalibrationRow {
     ValueSet set;
     Redesign redesign;
 
-    float& in(Settings& s, long id) const
-    {
-        return field ? s.*field : (s.*sections)[id - firstId];
-    }
+    float& in(Settings& s, long id) const { return field ? s.*field : (s.*sections)[id - firstId]; }
 };
 
 constexpr CalibrationRow value(int id, float Settings::*field, double (*curve)(double),
@@ -322,10 +316,11 @@ void applyLever(TemplateProcessor& p, float v)
 
     // 3. No lock while the random modulation differs between the channels at
     // the lever's end, nor while a scanner stands.
-    double c = ((P[kSlowRandomDifferenceId] <= 1e-5f || P[kSlowRandomDepthId] <= 1e-4f || x >= 1.0) &&
-                (P[kFastRandomDifferenceId] <= 1e-5f || x <= 0.0 || P[kFastRandomDepthId] <= 1e-4f))
-                   ? 1.0
-                   : 0.0;
+    double c =
+        ((P[kSlowRandomDifferenceId] <= 1e-5f || P[kSlowRandomDepthId] <= 1e-4f || x >= 1.0) &&
+         (P[kFastRandomDifferenceId] <= 1e-5f || x <= 0.0 || P[kFastRandomDepthId] <= 1e-4f))
+            ? 1.0
+            : 0.0;
     if (sL < 0.001 || sR < 0.001) c = 0.0;
     if (L.stop != 0) {
         x = 0.0;
@@ -351,7 +346,8 @@ void applyLever(TemplateProcessor& p, float v)
     }
     p.releaseChannels();
     p.stateLeft->rndSmoothTarget = p.stateRight->rndSmoothTarget = smooth;
-    p.stateLeft->rndBaseTarget = std::clamp(1610.54 - 1700.0 * std::pow(std::max(s, 0.0), 0.3), 64.0, 1024.0);
+    p.stateLeft->rndBaseTarget =
+        std::clamp(1610.54 - 1700.0 * std::pow(std::max(s, 0.0), 0.3), 64.0, 1024.0);
 }
 
 // The effects of the user parameters that are more than a value in a field.

@@ -51,31 +51,11 @@ bool finite(const Roots& r)
 }  // namespace
 
 Filter::Filter(double rate, int t, double f, double q, double g)
-    : sampleRate(rate),
-      type(t),
-      freq(f),
-      Q(q),
-      gain(g),
-      enabled(0),
-      dest{1.0, 0.0, 0.0, 1.0, 0.0, 0.0},
-      working{1.0, 0.0, 0.0, 1.0, 0.0, 0.0},
-      x(0.0),
-      x1(0.0),
-      x2(0.0),
-      y(0.0),
-      y1(0.0),
-      y2(0.0),
-      current{},
-      destination{},
-      increment{},
-      glideCount(0),
-      glideLength(0),
-      saturation(-1.0),
-      clipDrive(1000.0),
-      clipAmount(0.001),
-      clipOn(0),
-      character(0.0),
-      immediate(1)
+    : sampleRate(rate), type(t), freq(f), Q(q), gain(g),
+      enabled(0), dest{1.0, 0.0, 0.0, 1.0, 0.0, 0.0}, working{1.0, 0.0, 0.0, 1.0, 0.0, 0.0}, x(0.0),
+      x1(0.0), x2(0.0), y(0.0), y1(0.0), y2(0.0), current{}, destination{}, increment{},
+      glideCount(0), glideLength(0), saturation(-1.0), clipDrive(1000.0), clipAmount(0.001),
+      clipOn(0), character(0.0), immediate(1)
 {
     // Every design divides by the rate.
     if (!(sampleRate > 0.0) || !std::isfinite(sampleRate)) sampleRate = kDefaultRate;
@@ -213,7 +193,9 @@ void Filter::design()
     const double w = kTwoPi * f / sampleRate;
     const double s = std::sin(w), c = std::cos(w);
     const double A = std::pow(10.0, g / 40.0);
-    auto warped = [&](double p, double d) { return q0 * (1.0 - std::pow(f / (d * sampleRate), p)); };
+    auto warped = [&](double p, double d) {
+        return q0 * (1.0 - std::pow(f / (d * sampleRate), p));
+    };
 
     double a0 = 1.0, a1 = 0.0, a2 = 0.0, b0 = 1.0, b1 = 0.0, b2 = 0.0;
     if (enabled) {
@@ -348,14 +330,15 @@ double Filter::filterStep(double in)
         const double g = current[kGain];
         working.b0 = g;
         working.b1 = -(current[kZero1Re] + current[kZero2Re]) * g;
-        working.b2 = (current[kZero1Re] * current[kZero2Re] - current[kZero1Im] * current[kZero2Im]) * g;
+        working.b2 =
+            (current[kZero1Re] * current[kZero2Re] - current[kZero1Im] * current[kZero2Im]) * g;
         working.a1 = -(current[kPole1Re] + current[kPole2Re]);
         working.a2 = current[kPole1Re] * current[kPole2Re] - current[kPole1Im] * current[kPole2Im];
     } else if (enabled) {
         working = Coefs{1.0, dest.a1, dest.a2, dest.b0, dest.b1, dest.b2};
     }
-    const double out = working.b0 * in + working.b1 * x1 + working.b2 * x2 - working.a1 * y1 -
-                       working.a2 * y2;
+    const double out =
+        working.b0 * in + working.b1 * x1 + working.b2 * x2 - working.a1 * y1 - working.a2 * y2;
     return guard(out, 1e-30);
 }
 
@@ -415,8 +398,8 @@ void Filter::processFrame(double* buffer, int n)
 double Filter::processIIStatic(double in)
 {
     in = guard(in, 1e-17);
-    const double out = guard(dest.b0 * in + dest.b1 * x1 + dest.b2 * x2 - dest.a1 * y1 - dest.a2 * y2,
-                             1e-17);
+    const double out =
+        guard(dest.b0 * in + dest.b1 * x1 + dest.b2 * x2 - dest.a1 * y1 - dest.a2 * y2, 1e-17);
     shift(in, out);
     return out;
 }
@@ -424,8 +407,8 @@ double Filter::processIIStatic(double in)
 double Filter::processIIStaticSaturated(double in)
 {
     in = guard(in, 1e-17);
-    double out = guard(dest.b0 * in + dest.b1 * x1 + dest.b2 * x2 - dest.a1 * y1 - dest.a2 * y2,
-                       1e-17);
+    double out =
+        guard(dest.b0 * in + dest.b1 * x1 + dest.b2 * x2 - dest.a1 * y1 - dest.a2 * y2, 1e-17);
     if (clipOn) out = clip(out);
     shift(in, out);
     return out;

@@ -11,7 +11,8 @@ namespace Korventon {
 // 50 ms, rebuilding its coefficients from them on every sample, so that
 // sweeps stay stable and free of clicks. An optional soft saturation acts on
 // the output.
-class Filter {
+class Filter
+{
 public:
     // Types as the engine's biquad designer numbers them; 0 and any other
     // value pass the signal unchanged.

@@ -69,8 +69,9 @@ KVT_INLINE int line_samples(vibrato_pair& P, vibrato_state* L, vibrato_state* R,
             const double i2[2] = {in[m][0], in[m][1]};
             Line::run(L, R, i2, o);
             out[m] = v2d{o[0], o[1]};
-            const v2d phase = lock_step(control, g, v2d{L->effectiveIncrement, R->effectiveIncrement},
-                                        v2d{L->phase, R->phase});
+            const v2d phase =
+                lock_step(control, g, v2d{L->effectiveIncrement, R->effectiveIncrement},
+                          v2d{L->phase, R->phase});
             L->phase = phase[0];
             R->phase = phase[1];
             if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(L, R);

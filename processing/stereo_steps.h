@@ -84,8 +84,7 @@ struct UpFilters : AntiAliasPair {
     KVT_INLINE explicit UpFilters(vibrato_pair& lanes)
         : AntiAliasPair(lanes.designs.antiAliasA, lanes.designs.antiAliasB, lanes.upHistory),
           home(lanes.upHistory)
-    {
-    }
+    {}
     KVT_INLINE ~UpFilters() { save(home); }
     // The input is flushed before it enters the section.
     KVT_INLINE v2d operator()(v2d x) { return step(flush(x)); }
@@ -96,8 +95,7 @@ struct DownFilters : AntiAliasPair {
     KVT_INLINE explicit DownFilters(vibrato_pair& lanes)
         : AntiAliasPair(lanes.designs.antiAliasA, lanes.designs.antiAliasB, lanes.downHistory),
           home(lanes.downHistory)
-    {
-    }
+    {}
     KVT_INLINE ~DownFilters() { save(home); }
     v2d* home;
 };
@@ -155,19 +153,11 @@ struct ControlRun {
     double rndSmooth, rndBase, rndLogBase, rndLogBaseOf;
 
     KVT_INLINE explicit ControlRun(vibrato_pair& lanes)
-        : designs(lanes.designs),
-          home(lanes.control),
-          randomSeed(home.randomSeed),
-          randomValue(home.randomValue),
-          rndStage1(home.rndStage1),
-          rndStage2(home.rndStage2),
-          lockStrengthNow(home.lockStrengthNow),
-          rndSmooth(home.rndSmooth),
-          rndBase(home.rndBase),
-          rndLogBase(home.rndLogBase),
-          rndLogBaseOf(home.rndLogBaseOf)
-    {
-    }
+        : designs(lanes.designs), home(lanes.control), randomSeed(home.randomSeed),
+          randomValue(home.randomValue), rndStage1(home.rndStage1), rndStage2(home.rndStage2),
+          lockStrengthNow(home.lockStrengthNow), rndSmooth(home.rndSmooth), rndBase(home.rndBase),
+          rndLogBase(home.rndLogBase), rndLogBaseOf(home.rndLogBaseOf)
+    {}
     KVT_INLINE ~ControlRun()
     {
         home.randomSeed = randomSeed;
@@ -197,10 +187,9 @@ KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
     typedef int32_t v2s __attribute__((vector_size(8)));
     const uint32_t sL = next_random(c.randomSeed);
     const uint32_t sR = next_random(sL);
-    const v2d r = (__builtin_convertvector(v2s{int32_t(sL), int32_t(sR)}, v2d) *
-                       (1.0 / 2147483648.0) -
-                   0.5) *
-                  48.0;
+    const v2d r =
+        (__builtin_convertvector(v2s{int32_t(sL), int32_t(sR)}, v2d) * (1.0 / 2147483648.0) - 0.5) *
+        48.0;
     c.randomValue = r;
     c.randomSeed = sR;
 

@@ -26,6 +26,7 @@ struct DefaultValue {
 };
 
 // Normalized start values of the user parameters; every other one starts at 0.
+// clang-format off
 const DefaultValue kUserDefaults[] = {
     {kTremoloId, float(kTremoloB3)}, {kHiEqId, float(kHiEqB3)}, {kChorusMixId, float(kChorusMixB3)},
     {kVibratoModeId, 1.0f}, {kLeverId, 1.0f}, {kVibratoLpfId, 1.0f},
@@ -36,9 +37,11 @@ const DefaultValue kUserDefaults[] = {
     {kDecelLeftBaseId, 0.5f}, {kDecelRightDeviationId, 0.5f}, {kSlowSpreadId, 0.5f},
     {kSlowLeftBaseId, 0.0963980033993721f}, {kSlowRightDeviationId, 0.0963980033993721f},
 };
+// clang-format on
 
 // The calibration values in id order from kFirstCalibrationParamId on, the ones that act on
 // nothing included.
+// clang-format off
 constexpr float kCalibrationDefaults[] = {
     // a spare; the vibrato cells' section cutoffs, three spares, their mixes
     0.0f, 0.847f, 0.8465f, 0.847196f, 0.5f, 0.5f, 0.5f, 0.079969f, 0.114916f, 0.135684f,
@@ -55,6 +58,7 @@ constexpr float kCalibrationDefaults[] = {
     // three spares; the lock enables at SLOW and FAST, the lock time, the rest brake
     0.0f, 0.605265f, 0.605265f, 1.0f, 1.0f, 0.5f, 1.0f,
 };
+// clang-format on
 static_assert(std::size(kCalibrationDefaults) ==
               kLastCalibrationParamId - kFirstCalibrationParamId + 1);
 
@@ -76,10 +80,7 @@ void deleteChannelState(vibrato_state* s)
 }
 
 // Both channels' cell histories in one block, interleaved left and right.
-double* newCellHistories()
-{
-    return new double[kCellStride * kLineSections]();
-}
+double* newCellHistories() { return new double[kCellStride * kLineSections](); }
 
 void prepareSettings(vibrato_settings& s)
 {
@@ -99,7 +100,8 @@ constexpr double kBypassFadeSeconds = 0.03;
 
 // Keeps denormal arithmetic out of the block by setting flush-to-zero and
 // denormals-are-zero, and restores the host's mode afterwards.
-class DenormalGuard {
+class DenormalGuard
+{
 public:
 #if defined(__SSE__)
     // Writing the control register is slow: only when the host's mode lacks
@@ -248,8 +250,7 @@ void TemplateProcessor::updateChannels()
     if (setupDirty && (resetPending || designsChanged())) {
         releaseChannels();
         vibrato_setup(&settingsLeft, stateLeft, resetPending, internalSampleRate, hostSampleRate);
-        vibrato_setup(&settingsRight, stateRight, resetPending, internalSampleRate,
-                      hostSampleRate);
+        vibrato_setup(&settingsRight, stateRight, resetPending, internalSampleRate, hostSampleRate);
         designPhaseMeter();
         designedLeft = settingsLeft;
         designedRight = settingsRight;
@@ -346,8 +347,9 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
                 y1 = 0.0;
             }
             if (engineShare != shareTarget) {
-                engineShare = shareTarget > engineShare ? std::min(1.0, engineShare + engineShareStep)
-                                                        : std::max(0.0, engineShare - engineShareStep);
+                engineShare = shareTarget > engineShare
+                                  ? std::min(1.0, engineShare + engineShareStep)
+                                  : std::max(0.0, engineShare - engineShareStep);
             }
             if (engineShare < 1.0) {
                 const double dryA = double(in0[i]), dryB = double(in1[i]);

@@ -20,7 +20,8 @@ struct vibrato_pair;
 // scanner, phase meter, output gain and width) and reports values back.
 // A plain class without virtual functions; its fields are open to the
 // wrappers that derive from it.
-class TemplateProcessor {
+class TemplateProcessor
+{
 public:
     TemplateProcessor();
     ~TemplateProcessor();

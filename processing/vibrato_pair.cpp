@@ -179,8 +179,8 @@ void vibrato_pair_adopt(vibrato_pair* P, const vibrato_state* L, const vibrato_s
 
     // Both channels side by side is only possible on the same model with
     // interleaved cell histories.
-    const bool paired = L->pairedLineFunction && L->lineFunction == R->lineFunction &&
-                        cells_interleaved(L, R);
+    const bool paired =
+        L->pairedLineFunction && L->lineFunction == R->lineFunction && cells_interleaved(L, R);
     if (paired) wavefront_load(P->cells, L->cellInputs, L->cellAllpassOutputs);
     P->cells.inFlight = 0;
     const PairedBlock forms = paired ? pairedBlockFor(L->pairedLineFunction) : PairedBlock{};

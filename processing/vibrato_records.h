@@ -46,8 +46,8 @@ struct vibrato_settings {
     float speed;  // Hz
     float slowSpeed;
     float fastSpeed;
-    float accelTime;  // s
-    float decelTime;  // s
+    float accelTime;   // s
+    float decelTime;   // s
     float slowSpread;  // cycles
     float fastSpread;  // cycles
     float chorusCellCutoff[3];
@@ -119,10 +119,10 @@ struct vibrato_state {
     double smoothGain[kSmoothSections];
     double smoothCoef[kSmoothSections];
     double historyRing[kHistoryRingSize];
-    int32_t historyIndex;  // next write position
+    int32_t historyIndex;                        // next write position
     double smoothStages[kSmoothStageCount + 1];  // stages 1..5
-    biquad_state* dryShelf;    // owned by the processor
-    biquad_state* inputShelf;  // owned by the processor
+    biquad_state* dryShelf;                      // owned by the processor
+    biquad_state* inputShelf;                    // owned by the processor
     uint32_t randomSeed;
     double randomValue;
     double rndFactor;

@@ -18,12 +18,10 @@ public:
         Scope(ChangeNesting& counter, bool counts)
             : nesting(counts ? &counter : nullptr),
               outer(counts && counter.depth.fetch_add(1, std::memory_order_relaxed) == 0)
-        {
-        }
+        {}
         ~Scope()
         {
-            if (nesting)
-                nesting->depth.fetch_sub(1, std::memory_order_relaxed);
+            if (nesting) nesting->depth.fetch_sub(1, std::memory_order_relaxed);
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

@@ -35,20 +35,17 @@ constexpr size_t kNumVariations = 8;
 tresult PLUGIN_API TemplateController3::setParamNormalized(ParamID tag, ParamValue value)
 {
     // Not a value of any parameter; stored, it would spoil the preset rows.
-    if (std::isnan(value))
-        return kResultFalse;
+    if (std::isnan(value)) return kResultFalse;
     ChangeNesting::Scope scope(changeNesting, tag < kNumUserParams);
     bool pickUp = scope.outermost();
 
-    if (tag == kSyncId)
-        applySync(value);
+    if (tag == kSyncId) applySync(value);
     if (tag == kLinkModeId) {
         linkActive = initDone && KVT::variationModeIndex(value) == KVT::kModeLink;
         linkRatiosCaptured = 0;
     }
     shareWithAllPresets(tag, value);
-    if (tag == kLinkModeId && linkActive && !linkRatiosCaptured)
-        captureLinkRelations();
+    if (tag == kLinkModeId && linkActive && !linkRatiosCaptured) captureLinkRelations();
 
     tresult result;
     if (linkActive && isVariation(tag)) {
@@ -56,8 +53,7 @@ tresult PLUGIN_API TemplateController3::setParamNormalized(ParamID tag, ParamVal
     } else if (tag == kTempoOutParamId) {
         if (KVT::isUsableTempo(value)) {
             controllerTempo = value;
-            if (KVT::VariationModeParameter* mode = modeParameter())
-                mode->setTempo(value);
+            if (KVT::VariationModeParameter* mode = modeParameter()) mode->setTempo(value);
         }
         result = kResultOk;
     } else {
@@ -74,8 +70,7 @@ tresult PLUGIN_API TemplateController3::setParamNormalized(ParamID tag, ParamVal
 
     if (tag == kLinkModeId && initDone && variationParams.size() == kNumVariations)
         resendVariationValues();
-    if (tag == kLeverModeId)
-        speedButtonHeld = kNeither;
+    if (tag == kLeverModeId) speedButtonHeld = kNeither;
     sendToEditors(tag, value);
     return result;
 }
@@ -121,8 +116,7 @@ void TemplateController3::applySync(ParamValue value)
                 p->setNormalized(convert(p->getInfo().id, p->getNormalized()));
         }
         mode->conversionEnabled(true);
-        if (!toSync)
-            mode->setSync(0);
+        if (!toSync) mode->setSync(0);
     } else if (mode) {
         mode->setSync(k);
     }
@@ -133,8 +127,7 @@ void TemplateController3::applySync(ParamValue value)
 
 void TemplateController3::shareWithAllPresets(ParamID tag, ParamValue value)
 {
-    if (!bank)
-        return;
+    if (!bank) return;
     if (isSharedByAllPresets(tag)) {
         bank->setInAllPresets(tag, presetValue(value));
     } else if (tag == kStopAllParamId && value != lastStopAllValue) {
@@ -149,10 +142,8 @@ void TemplateController3::captureLinkRelations()
     for (int i = 0; i < LinkRelations::kNumPairs; ++i) {
         for (KVT::VariationParameter* p : variationParams) {
             ParamID id = p->getInfo().id;
-            if (id == LinkRelations::kPairs[i].left)
-                values[i].left = p->lrNormalized();
-            if (id == LinkRelations::kPairs[i].right)
-                values[i].right = p->lrNormalized();
+            if (id == LinkRelations::kPairs[i].left) values[i].left = p->lrNormalized();
+            if (id == LinkRelations::kPairs[i].right) values[i].right = p->lrNormalized();
         }
     }
     linkRatios.capture(values, syncActive != 0);
@@ -165,8 +156,7 @@ tresult TemplateController3::storeLinked(ParamID tag, ParamValue value, bool pic
     double partnerValue = value;
     linkRatios.partnerOf(tag, value, syncActive != 0, partner, partnerValue);
     tresult result = storeParameter(tag, value, pickUp);
-    if (result != kResultOk)
-        return result;
+    if (result != kResultOk) return result;
     // Straight to the store: the partner follows without a partner of its own.
     storeParameter(partner, partnerValue, false);
     beginEdit(partner);

@@ -22,15 +22,9 @@ double normalized(bool isSpeed, double physicalValue)
     return isSpeed ? KVT::speedToNormalized(physicalValue) : KVT::timeToNormalized(physicalValue);
 }
 
-double usableRatio(double ratio)
-{
-    return ratio < kMinRatio || ratio > kMaxRatio ? 1.0 : ratio;
-}
+double usableRatio(double ratio) { return ratio < kMinRatio || ratio > kMaxRatio ? 1.0 : ratio; }
 
-double limited(double value)
-{
-    return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
-}
+double limited(double value) { return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value); }
 
 }  // namespace
 
@@ -65,8 +59,7 @@ bool LinkRelations::partnerOf(ParamID id, double value, bool synced, ParamID& pa
 {
     for (int i = 0; i < kNumPairs; ++i) {
         const Pair& pair = kPairs[i];
-        if (id != pair.left && id != pair.right)
-            continue;
+        if (id != pair.left && id != pair.right) continue;
         bool fromLeft = id == pair.left;
         double relation = fromLeft ? leftToRight[i] : rightToLeft[i];
         partner = fromLeft ? pair.right : pair.left;

@@ -6,8 +6,7 @@ namespace Korventon {
 
 bool OpenEditorList::add(OpenEditor* editor)
 {
-    if (!editor)
-        return false;
+    if (!editor) return false;
     std::lock_guard<std::mutex> lock(changes);
     for (auto& slot : slots) {
         if (!slot.load()) {
@@ -20,8 +19,7 @@ bool OpenEditorList::add(OpenEditor* editor)
 
 bool OpenEditorList::remove(OpenEditor* editor)
 {
-    if (!editor)
-        return false;
+    if (!editor) return false;
     std::lock_guard<std::mutex> lock(changes);
     for (auto& slot : slots) {
         if (slot.load() == editor) {
@@ -36,16 +34,14 @@ bool OpenEditorList::remove(OpenEditor* editor)
 void OpenEditorList::clear()
 {
     std::lock_guard<std::mutex> lock(changes);
-    for (auto& slot : slots)
-        slot.store(nullptr);
+    for (auto& slot : slots) slot.store(nullptr);
     waitForWalks();
 }
 
 int OpenEditorList::count() const
 {
     int n = 0;
-    for (const auto& slot : slots)
-        n += slot.load() ? 1 : 0;
+    for (const auto& slot : slots) n += slot.load() ? 1 : 0;
     return n;
 }
 
@@ -57,23 +53,18 @@ int OpenEditorList::enterWalk() const
         Steinberg::uint32 current = phase.load();
         int index = static_cast<int>(current & 1u);
         walkers[index].fetch_add(1);
-        if (phase.load() == current)
-            return index;
+        if (phase.load() == current) return index;
         walkers[index].fetch_sub(1);
     }
 }
 
-void OpenEditorList::leaveWalk(int index) const
-{
-    walkers[index].fetch_sub(1);
-}
+void OpenEditorList::leaveWalk(int index) const { walkers[index].fetch_sub(1); }
 
 void OpenEditorList::waitForWalks()
 {
     Steinberg::uint32 previous = phase.fetch_add(1);
     int index = static_cast<int>(previous & 1u);
-    while (walkers[index].load() != 0)
-        std::this_thread::yield();
+    while (walkers[index].load() != 0) std::this_thread::yield();
 }
 
 }  // namespace Korventon

@@ -42,8 +42,7 @@ public:
     {
         int counter = enterWalk();
         for (const auto& slot : slots) {
-            if (OpenEditor* editor = slot.load(std::memory_order_seq_cst))
-                visit(editor);
+            if (OpenEditor* editor = slot.load(std::memory_order_seq_cst)) visit(editor);
         }
         leaveWalk(counter);
     }

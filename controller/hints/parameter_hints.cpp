@@ -171,16 +171,12 @@ const FixedHint kFixedHints[] = {
 };
 
 // The bar's tags that no control carries leave the buffer as it was.
-bool keepsText(int32 tag)
-{
-    return tag == kSpareBarTag || tag == kMidiResetTag;
-}
+bool keepsText(int32 tag) { return tag == kSpareBarTag || tag == kMidiResetTag; }
 
 const StateHint* findStateHint(int32 tag)
 {
     for (const StateHint& hint : kStateHints) {
-        if (hint.tag == tag)
-            return &hint;
+        if (hint.tag == tag) return &hint;
     }
     return nullptr;
 }
@@ -188,8 +184,7 @@ const StateHint* findStateHint(int32 tag)
 const char* findFixedHint(int32 tag)
 {
     for (const FixedHint& hint : kFixedHints) {
-        if (hint.tag == tag)
-            return hint.text;
+        if (hint.tag == tag) return hint.text;
     }
     return nullptr;
 }
@@ -217,12 +212,10 @@ int32 hintStateId(int32 tag)
 
 void writeParameterHint(int32 tag, double stateValue, double tempo, char* text)
 {
-    if (keepsText(tag))
-        return;
+    if (keepsText(tag)) return;
     if (const StateHint* hint = findStateHint(tag)) {
         int index = stateIndex(*hint, stateValue);
-        if (index < 0 || index > hint->lastIndex)
-            return;
+        if (index < 0 || index > hint->lastIndex) return;
         if (tag == kSyncId && index == 1) {
             std::memset(text, 0, kHintTextSize);
             std::snprintf(text, kHintTextSize,

@@ -64,7 +64,8 @@ bool ImageRecordReader::next(ImageRecord* record)
 {
     if (!pos_ || size_t(end_ - pos_) < kRecordHeaderBytes) return false;
     const int32_t payloadSize = int32_t(loadU32(pos_ + 4, swap_));
-    if (payloadSize < 0 || size_t(payloadSize) > size_t(end_ - pos_) - kRecordHeaderBytes) return false;
+    if (payloadSize < 0 || size_t(payloadSize) > size_t(end_ - pos_) - kRecordHeaderBytes)
+        return false;
     record->type = loadU32(pos_, swap_);
     record->presetIndex = loadU32(pos_ + 8, swap_);
     record->payload = pos_ + kRecordHeaderBytes;
@@ -108,24 +109,27 @@ ImageResult decodeMidiRecords(const uint8_t* records, size_t size, int32_t numRe
                               MidiImage* midi)
 {
     MidiImage decoded;
-    const ImageResult result = walkRecords(records, size, numRecords, swap, [&](const ImageRecord& r) {
-        if (r.type != kMidiRecord) return ImageResult::Ok;
-        if (r.payloadSize < kMidiFieldsBytes) return ImageResult::Malformed;
-        const float channel = loadF32(r.payload + 16, swap);
-        decoded.hasChannel = true;
-        decoded.channelValue = isPresetValue(channel) ? channel : 1.0f;
-        const uint32_t id = loadU32(r.payload, swap);
-        if (id >= Korventon::kNumUserParams) return ImageResult::Ok;
-        const float cc = loadF32(r.payload + 12, swap);
-        if (std::isnan(cc)) {
-            std::fprintf(stderr, "Invalid parameter NaN value %f on load of MIDI\n", double(cc));
-        } else if (cc < 0.0f) {
-            std::fprintf(stderr, "Invalid parameter %d value %f on load of MIDI\n", int(id), double(cc));
-        } else if (cc < 1.0f) {
-            decoded.ccValue[id] = cc;
-        }
-        return ImageResult::Ok;
-    });
+    const ImageResult result =
+        walkRecords(records, size, numRecords, swap, [&](const ImageRecord& r) {
+            if (r.type != kMidiRecord) return ImageResult::Ok;
+            if (r.payloadSize < kMidiFieldsBytes) return ImageResult::Malformed;
+            const float channel = loadF32(r.payload + 16, swap);
+            decoded.hasChannel = true;
+            decoded.channelValue = isPresetValue(channel) ? channel : 1.0f;
+            const uint32_t id = loadU32(r.payload, swap);
+            if (id >= Korventon::kNumUserParams) return ImageResult::Ok;
+            const float cc = loadF32(r.payload + 12, swap);
+            if (std::isnan(cc)) {
+                std::fprintf(stderr, "Invalid parameter NaN value %f on load of MIDI\n",
+                             double(cc));
+            } else if (cc < 0.0f) {
+                std::fprintf(stderr, "Invalid parameter %d value %f on load of MIDI\n", int(id),
+                             double(cc));
+            } else if (cc < 1.0f) {
+                decoded.ccValue[id] = cc;
+            }
+            return ImageResult::Ok;
+        });
     if (result == ImageResult::Ok) *midi = decoded;
     return result;
 }
@@ -139,7 +143,8 @@ ImageResult decodeChunk(const uint8_t* bytes, size_t size, const presetrecord& t
     const newpresetheader header = readHeaderFields(bytes + kHeaderOffset, false);
     const uint8_t* records = bytes + kRecordsOffset;
     const size_t length = size - kRecordsOffset;
-    const ImageResult midi = decodeMidiRecords(records, length, header.numRecords, false, &chunk->midi);
+    const ImageResult midi =
+        decodeMidiRecords(records, length, header.numRecords, false, &chunk->midi);
     if (midi != ImageResult::Ok) return midi;
     const ImageResult bank =
         decodeBankRecords(records, length, header.numRecords, false, templ, chunk->rows);

@@ -20,12 +20,12 @@ struct ImageRecord {
 // Walks the records of an image without ever reading past its bytes: a
 // record whose header or payload would run past the end, or whose payload
 // size is negative, stops the walk as malformed.
-class ImageRecordReader {
+class ImageRecordReader
+{
 public:
     ImageRecordReader(const uint8_t* bytes, size_t size, bool swap)
         : pos_(bytes), end_(bytes ? bytes + size : nullptr), swap_(swap)
-    {
-    }
+    {}
     // False at the end of the bytes or at a malformed record.
     bool next(ImageRecord* record);
     bool swap() const { return swap_; }

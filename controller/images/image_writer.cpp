@@ -66,8 +66,9 @@ std::vector<uint8_t> writeBankImage(const presetrecord (&rows)[kNumPresets], int
 {
     std::vector<uint8_t> out(kBankImageBytes);
     const int32_t records = kNumPresets * (1 + kParams);
-    writeImageHeader(headerOf(kBankImage, records, int32_t(kNumPresets * kPresetRecordsBytes), current),
-                     out.data());
+    writeImageHeader(
+        headerOf(kBankImage, records, int32_t(kNumPresets * kPresetRecordsBytes), current),
+        out.data());
     uint8_t* p = out.data() + kImageHeaderBytes;
     for (int n = 0; n < kNumPresets; ++n) p = putPresetRecords(p, rows[n], uint32_t(n));
     return out;
@@ -76,7 +77,8 @@ std::vector<uint8_t> writeBankImage(const presetrecord (&rows)[kNumPresets], int
 std::vector<uint8_t> writePresetImage(const presetrecord& row)
 {
     std::vector<uint8_t> out(kPresetImageBytes);
-    writeImageHeader(headerOf(kPresetImage, 1 + kParams, int32_t(kPresetRecordsBytes), 0), out.data());
+    writeImageHeader(headerOf(kPresetImage, 1 + kParams, int32_t(kPresetRecordsBytes), 0),
+                     out.data());
     putPresetRecords(out.data() + kImageHeaderBytes, row, 0);
     return out;
 }
@@ -90,7 +92,8 @@ float midiRecordValue(float value, int paramId, MidiTarget target)
     }
     const bool bad = value < 0.0f || (target == MidiTarget::File && value > 1.0f);
     if (bad) {
-        std::fprintf(stderr, "Invalid parameter %d value %f on %s\n", paramId, double(value), context);
+        std::fprintf(stderr, "Invalid parameter %d value %f on %s\n", paramId, double(value),
+                     context);
         return 1.0f;
     }
     return value;
@@ -106,9 +109,11 @@ float midiChannelRecordValue(double value)
 std::vector<uint8_t> writeMidiImage(const float (&ccValue)[kParams], double channelValue)
 {
     std::vector<uint8_t> out(kMidiImageBytes);
-    writeImageHeader(headerOf(kMidiImage, kParams, int32_t(kParams * kValueRecordBytes), 0), out.data());
+    writeImageHeader(headerOf(kMidiImage, kParams, int32_t(kParams * kValueRecordBytes), 0),
+                     out.data());
     float values[kParams];
-    for (int id = 0; id < kParams; ++id) values[id] = midiRecordValue(ccValue[id], id, MidiTarget::File);
+    for (int id = 0; id < kParams; ++id)
+        values[id] = midiRecordValue(ccValue[id], id, MidiTarget::File);
     putMidiRecords(out.data() + kImageHeaderBytes, values, midiChannelRecordValue(channelValue));
     return out;
 }
@@ -122,8 +127,10 @@ void writeChunk(const presetrecord (&rows)[kNumPresets], int32_t current,
     const std::vector<uint8_t> bank = writeBankImage(rows, current);
     std::memcpy(out + kChunkHeaderOffset, bank.data(), bank.size());
     float values[kParams];
-    for (int id = 0; id < kParams; ++id) values[id] = midiRecordValue(ccValue[id], id, MidiTarget::Chunk);
-    putMidiRecords(out + kChunkHeaderOffset + bank.size(), values, midiChannelRecordValue(channelValue));
+    for (int id = 0; id < kParams; ++id)
+        values[id] = midiRecordValue(ccValue[id], id, MidiTarget::Chunk);
+    putMidiRecords(out + kChunkHeaderOffset + bank.size(), values,
+                   midiChannelRecordValue(channelValue));
     // The bank header counts the appended MIDI records; its byte count does not.
     storeU32(out + kChunkHeaderOffset + 13, uint32_t(kNumPresets * (1 + kParams) + kParams));
 }

@@ -6,15 +6,9 @@ namespace Korventon {
 
 namespace {
 
-bool isController(int64 c)
-{
-    return c >= 0 && c < kNumMidiControllers;
-}
+bool isController(int64 c) { return c >= 0 && c < kNumMidiControllers; }
 
-bool isUserParam(int64 p)
-{
-    return p >= 0 && p < static_cast<int64>(kNumUserParams);
-}
+bool isUserParam(int64 p) { return p >= 0 && p < static_cast<int64>(kNumUserParams); }
 
 // A float for any double: values beyond float's range are held at its ends.
 float toFloat(double value)
@@ -25,20 +19,11 @@ float toFloat(double value)
 
 }  // namespace
 
-double ccToNormalized(int64 cc)
-{
-    return (static_cast<double>(cc) + 0.5) / 129.0;
-}
+double ccToNormalized(int64 cc) { return (static_cast<double>(cc) + 0.5) / 129.0; }
 
-double channelToNormalized(int64 channel)
-{
-    return (static_cast<double>(channel) + 0.5) / 18.0;
-}
+double channelToNormalized(int64 channel) { return (static_cast<double>(channel) + 0.5) / 18.0; }
 
-MidiCCMap::MidiCCMap()
-{
-    clear();
-}
+MidiCCMap::MidiCCMap() { clear(); }
 
 void MidiCCMap::clear()
 {
@@ -46,14 +31,12 @@ void MidiCCMap::clear()
         ccOfParam[p] = kMidiUnassigned;
         ccNorm[p] = kUnassignedCCNorm;
     }
-    for (auto& entry : paramOfCC)
-        entry = kMidiUnassigned;
+    for (auto& entry : paramOfCC) entry = kMidiUnassigned;
 }
 
 void MidiCCMap::attach(int p, int c)
 {
-    if (!isUserParam(p) || !isController(c))
-        return;
+    if (!isUserParam(p) || !isController(c)) return;
     ccOfParam[p] = c;
     ccNorm[p] = static_cast<float>(ccToNormalized(c));
     paramOfCC[c] = p;
@@ -61,20 +44,17 @@ void MidiCCMap::attach(int p, int c)
 
 int64 MidiCCMap::detachParam(int p)
 {
-    if (!isUserParam(p))
-        return kMidiUnassigned;
+    if (!isUserParam(p)) return kMidiUnassigned;
     int64 old = ccOfParam[p];
     ccOfParam[p] = kMidiUnassigned;
     ccNorm[p] = kUnassignedCCNorm;
-    if (isController(old))
-        paramOfCC[old] = kMidiUnassigned;
+    if (isController(old)) paramOfCC[old] = kMidiUnassigned;
     return old;
 }
 
 void MidiCCMap::detachCC(int c)
 {
-    if (!isController(c))
-        return;
+    if (!isController(c)) return;
     int64 old = paramOfCC[c];
     paramOfCC[c] = kMidiUnassigned;
     if (isUserParam(old)) {
@@ -90,49 +70,38 @@ int64 MidiCCMap::ccOf(int p) const
 
 int64 MidiCCMap::paramOf(int c) const
 {
-    if (!isController(c))
-        return kMidiUnassigned;
+    if (!isController(c)) return kMidiUnassigned;
     int64 p = paramOfCC[c];
-    if (!isUserParam(p) || !isController(ccOfParam[p]))
-        return kMidiUnassigned;
+    if (!isUserParam(p) || !isController(ccOfParam[p])) return kMidiUnassigned;
     return p;
 }
 
 void MidiCCMap::assignNormalized(int p, double value)
 {
-    if (!isUserParam(p))
-        return;
+    if (!isUserParam(p)) return;
     ccNorm[p] = toFloat(value);
     double c = std::floor(129.0 * value);
     int64 cc = c >= 0.0 && c < kNumMidiControllers ? static_cast<int64>(c) : kMidiUnassigned;
     ccOfParam[p] = cc;
-    if (isController(cc))
-        paramOfCC[cc] = p;
+    if (isController(cc)) paramOfCC[cc] = p;
 }
 
 void MidiCCMap::setChannelNormalized(double value)
 {
     double channel = std::floor(18.0 * value);
-    if (!(channel >= 0.0))
-        channel = 0.0;
-    if (channel > kMidiChannelOmni)
-        channel = kMidiChannelOmni;
+    if (!(channel >= 0.0)) channel = 0.0;
+    if (channel > kMidiChannelOmni) channel = kMidiChannelOmni;
     midiChannel = static_cast<int64>(channel);
 }
 
-double MidiCCMap::channelNormalized() const
-{
-    return channelToNormalized(midiChannel);
-}
+double MidiCCMap::channelNormalized() const { return channelToNormalized(midiChannel); }
 
 void MidiCCMap::removeDuplicates()
 {
-    for (auto& entry : paramOfCC)
-        entry = kMidiUnassigned;
+    for (auto& entry : paramOfCC) entry = kMidiUnassigned;
     for (int p = 0; p < static_cast<int>(kNumUserParams); ++p) {
         int64 cc = ccOfParam[p];
-        if (!isController(cc))
-            continue;
+        if (!isController(cc)) continue;
         for (int q = p + 1; q < static_cast<int>(kNumUserParams); ++q) {
             if (ccOfParam[q] == cc) {
                 ccOfParam[q] = kMidiUnassigned;
@@ -146,8 +115,7 @@ void MidiCCMap::removeDuplicates()
 bool MidiCCMap::routes(int busIndex, int eventChannel, int cc) const
 {
     int64 channel = midiChannel;
-    if (channel == kMidiChannelOff || busIndex != 0 || !isController(cc))
-        return false;
+    if (channel == kMidiChannelOff || busIndex != 0 || !isController(cc)) return false;
     return channel == kMidiChannelOmni || (eventChannel & 0x0F) == channel - 1;
 }
 

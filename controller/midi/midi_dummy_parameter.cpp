@@ -8,16 +8,13 @@ namespace Vst {
 
 MidiDummyParameter::MidiDummyParameter(int32 controllerNumber)
     : ValueParameter(u"", Korventon::kFirstMidiCCParamId + static_cast<ParamID>(controllerNumber),
-                nullptr, 1.0, 0, ParameterInfo::kCanAutomate, kRootUnitId, nullptr)
+                     nullptr, 1.0, 0, ParameterInfo::kCanAutomate, kRootUnitId, nullptr)
 {
     KVT::printDisplayText(info.title, "CC#%d", controllerNumber);
     setNormalized(0.5);
 }
 
-bool MidiDummyParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool MidiDummyParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 }  // namespace Vst
 }  // namespace Steinberg

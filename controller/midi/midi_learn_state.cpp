@@ -13,8 +13,7 @@ void MidiLearnState::beginLearn()
 
 void MidiLearnState::endLearn()
 {
-    if (learnParam != kNothingPicked)
-        learnMessage = kAttachedMessage;
+    if (learnParam != kNothingPicked) learnMessage = kAttachedMessage;
     learning = false;
     learnParam = kNothingPicked;
 }
@@ -29,8 +28,7 @@ void MidiLearnState::beginCancel()
 
 void MidiLearnState::endCancel()
 {
-    if (learnParam != kNothingPicked)
-        learnMessage = kDetachedMessage;
+    if (learnParam != kNothingPicked) learnMessage = kDetachedMessage;
     forgetting = false;
 }
 

@@ -14,8 +14,7 @@ using namespace Korventon;
 
 void TemplateController3::receivedCC(int16 cc, double value)
 {
-    if (!ccMap || cc < 0 || cc > kLastMidiCCReceived || std::isnan(value))
-        return;
+    if (!ccMap || cc < 0 || cc > kLastMidiCCReceived || std::isnan(value)) return;
     // The parameter this message moves is the one learn and forget pick up,
     // not the Lever that the Speed button moves with it.
     ChangeNesting::Scope scope(changeNesting, true);
@@ -26,14 +25,11 @@ void TemplateController3::receivedCC(int16 cc, double value)
         endLearn();
     }
     int64 p = ccMap->paramOfCC[cc];
-    if (p < 0 || p >= static_cast<int64>(kNumUserParams))
-        return;
+    if (p < 0 || p >= static_cast<int64>(kNumUserParams)) return;
     auto id = static_cast<ParamID>(p);
-    if (id == kSpeedButtonId)
-        pressSpeedButton(value);
+    if (id == kSpeedButtonId) pressSpeedButton(value);
     setParamNormalized(id, value);
-    if (scope.outermost())
-        pickUpLearnParameter(id);
+    if (scope.outermost()) pickUpLearnParameter(id);
     performEdit(id, value);
 }
 
@@ -43,8 +39,7 @@ void TemplateController3::pressSpeedButton(double value)
     int32 held = speedButtonHeld;
     double lever = speedButtonLever(speedMode, value, getParamNormalized(kLeverId), held);
     speedButtonHeld = held;
-    if (lever >= 0.0)
-        setParamAuto(kLeverId, lever);
+    if (lever >= 0.0) setParamAuto(kLeverId, lever);
 }
 
 }  // namespace Vst

@@ -37,8 +37,7 @@ void SmoothParameter::toString(ParamValue value, String128 text) const
     writeChoice(text, kLineModelNames, roundedIndex(value, 2));
 }
 
-VibratoParameter::VibratoParameter(int32 flags, ParamID id, const TChar* title,
-                                   const TChar* units)
+VibratoParameter::VibratoParameter(int32 flags, ParamID id, const TChar* title, const TChar* units)
 {
     describeParameter(info, title, units, flags, id, 6, 1.0);
     setNormalized(1.0);

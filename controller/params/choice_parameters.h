@@ -14,7 +14,9 @@ namespace KVT {
 class BypassParameter : public ValueParameter
 {
 public:
-    explicit BypassParameter(const Steinberg::Vst::ParameterInfo& described) : ValueParameter(described) {}
+    explicit BypassParameter(const Steinberg::Vst::ParameterInfo& described)
+        : ValueParameter(described)
+    {}
     bool fromString(const TChar* text, ParamValue& value) const SMTG_OVERRIDE
     {
         return Parameter::fromString(text, value);

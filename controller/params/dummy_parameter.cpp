@@ -11,9 +11,6 @@ DummyParameter::DummyParameter(ParamID id, Steinberg::int32 titled, const TChar*
     setNormalized(0.5);
 }
 
-void DummyParameter::toString(ParamValue, String128 text) const
-{
-    text[0] = 0;
-}
+void DummyParameter::toString(ParamValue, String128 text) const { text[0] = 0; }
 
 }  // namespace KVT

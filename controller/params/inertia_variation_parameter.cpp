@@ -27,22 +27,20 @@ double InertiaVariationParameter::normalizedOf(double seconds) const
 
 void InertiaVariationParameter::convertBDtoLR()
 {
-    if (!partner || restoredLeftRight(true))
-        return;
+    if (!partner || restoredLeftRight(true)) return;
     double deviation = rememberedBD[0];
     double base = rememberedBD[1];
     double baseTime = timeOf(base);
     double left =
         std::clamp(baseTime * std::sqrt(0.5 * std::pow(4.0, deviation)), kMinTime, kMaxTime);
-    double right = std::clamp(baseTime * std::sqrt(0.5 * std::pow(4.0, 1.0 - deviation)),
-                              kMinTime, kMaxTime);
+    double right =
+        std::clamp(baseTime * std::sqrt(0.5 * std::pow(4.0, 1.0 - deviation)), kMinTime, kMaxTime);
     setPair(normalizedOf(right), normalizedOf(left), true);
 }
 
 void InertiaVariationParameter::convertLRtoBD()
 {
-    if (!partner || restoredBaseDeviation(true))
-        return;
+    if (!partner || restoredBaseDeviation(true)) return;
     double right = rememberedLR[0];
     double left = rememberedLR[1];
     double leftTime = timeOf(left);

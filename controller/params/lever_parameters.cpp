@@ -27,12 +27,10 @@ SpeedParameter::SpeedParameter(int32 flags, ParamID id, const TChar* title)
 
 bool SpeedParameter::setNormalized(ParamValue value)
 {
-    if (std::isnan(value))
-        return false;
+    if (std::isnan(value)) return false;
     value = std::clamp(value, 0.0, 1.0);
     const int32 mode = displayLeverMode;
-    if (value == getNormalized() && lastNotifiedLeverMode == mode)
-        return false;
+    if (value == getNormalized() && lastNotifiedLeverMode == mode) return false;
     storeNormalized(value);
     lastNotifiedLeverMode = mode;
     return true;
@@ -74,11 +72,9 @@ LeverModeParameter::LeverModeParameter(int32 flags, ParamID id, const TChar* tit
 
 bool LeverModeParameter::setNormalized(ParamValue value)
 {
-    if (std::isnan(value))
-        return false;
+    if (std::isnan(value)) return false;
     value = std::clamp(value, 0.0, 1.0);
-    if (value == getNormalized())
-        return false;
+    if (value == getNormalized()) return false;
     storeNormalized(value);
     if (speedParameter) {
         // The same rounding as the text, so the Lever reads as the mode is shown.

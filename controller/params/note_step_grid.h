@@ -14,23 +14,16 @@ using Korventon::kLastNoteStep;
 // -1 for a value that is not normalized.
 inline int noteStepIndex(double value)
 {
-    if (!(value >= 0.0 && value <= 1.0))
-        return -1;
+    if (!(value >= 0.0 && value <= 1.0)) return -1;
     return static_cast<int>(31.0f * static_cast<float>(value) + 0.5f);
 }
 
 // The normalized value of step i.
-inline double noteStepValue(int step)
-{
-    return step / static_cast<double>(kLastNoteStep);
-}
+inline double noteStepValue(int step) { return step / static_cast<double>(kLastNoteStep); }
 
 // A tempo the synced steps can be computed from; 0 or below, or not a
 // number, would make every step infinite.
-inline bool isUsableTempo(double bpm)
-{
-    return std::isfinite(bpm) && bpm > 0.0;
-}
+inline bool isUsableTempo(double bpm) { return std::isfinite(bpm) && bpm > 0.0; }
 
 // The step whose value candidate(i) is nearest to target, for candidates that
 // grow with i; of two equally near steps the lower one.
@@ -39,8 +32,7 @@ int nearestNoteStep(Candidate candidate, double target)
 {
     int best = 0;
     for (int i = 1; i <= kLastNoteStep; ++i) {
-        if (std::fabs(candidate(best) - target) > candidate(i) - target)
-            best = i;
+        if (std::fabs(candidate(best) - target) > candidate(i) - target) best = i;
     }
     return best;
 }

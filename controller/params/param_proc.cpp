@@ -14,8 +14,7 @@ namespace {
 void appendText(char* text, const char* source)
 {
     size_t used = std::strlen(text);
-    if (used + 1 >= kValueTextSize)
-        return;
+    if (used + 1 >= kValueTextSize) return;
     std::strncat(text, source, kValueTextSize - 1 - used);
 }
 
@@ -24,8 +23,7 @@ void appendText(char* text, const char* source)
 bool ParamProc(float value, char* text, void* parameter)
 {
     auto* object = static_cast<Steinberg::Vst::Parameter*>(parameter);
-    if (!object)
-        return false;
+    if (!object) return false;
     String128 wide{};
     object->toString(value, wide);
     char valueText[kMaxTextChars + 1];
@@ -43,8 +41,7 @@ bool ParamProc(float value, char* text, void* parameter)
 bool DefaultParameterProcessor(float value, char* text, void* parameter)
 {
     auto* object = static_cast<Steinberg::Vst::Parameter*>(parameter);
-    if (!object)
-        return false;
+    if (!object) return false;
     String128 wide{};
     object->toString(value, wide);
     narrowText(wide, text, kMaxTextChars);

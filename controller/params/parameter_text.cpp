@@ -9,15 +9,11 @@
 
 namespace KVT {
 
-bool isNormalized(double value)
-{
-    return value >= 0.0 && value <= 1.0;
-}
+bool isNormalized(double value) { return value >= 0.0 && value <= 1.0; }
 
 int choiceIndex(double value, int lastIndex)
 {
-    if (!isNormalized(value))
-        return -1;
+    if (!isNormalized(value)) return -1;
     return static_cast<int>(static_cast<float>(lastIndex) * static_cast<float>(value) + 0.5f);
 }
 
@@ -26,9 +22,9 @@ int roundedIndex(double value, int lastIndex)
     return isNormalized(value) ? static_cast<int>(lastIndex * value + 0.5) : -1;
 }
 
-void describeParameter(Steinberg::Vst::ParameterInfo& info, const TChar* title,
-                       const TChar* units, Steinberg::int32 flags, ParamID id,
-                       Steinberg::int32 stepCount, ParamValue defaultValue)
+void describeParameter(Steinberg::Vst::ParameterInfo& info, const TChar* title, const TChar* units,
+                       Steinberg::int32 flags, ParamID id, Steinberg::int32 stepCount,
+                       ParamValue defaultValue)
 {
     info = {};
     copyString128(info.title, title);
@@ -44,8 +40,7 @@ void copyString128(String128 destination, const TChar* source)
 {
     size_t n = 0;
     if (source) {
-        for (; n < kMaxTextChars && source[n] != 0; ++n)
-            destination[n] = source[n];
+        for (; n < kMaxTextChars && source[n] != 0; ++n) destination[n] = source[n];
     }
     destination[n] = 0;
 }
@@ -55,12 +50,9 @@ void showString128(String128 destination, const TChar* source)
     String128 wanted;
     copyString128(wanted, source);
     size_t n = 0;
-    while (wanted[n] != 0 && Korventon::loadRelaxed(destination[n]) == wanted[n])
-        ++n;
-    if (Korventon::loadRelaxed(destination[n]) == wanted[n])
-        return;
-    for (n = 0; wanted[n] != 0; ++n)
-        Korventon::storeRelaxed(destination[n], wanted[n]);
+    while (wanted[n] != 0 && Korventon::loadRelaxed(destination[n]) == wanted[n]) ++n;
+    if (Korventon::loadRelaxed(destination[n]) == wanted[n]) return;
+    for (n = 0; wanted[n] != 0; ++n) Korventon::storeRelaxed(destination[n], wanted[n]);
     Korventon::storeRelaxed(destination[n], TChar(0));
 }
 
@@ -77,8 +69,7 @@ void printDisplayText(String128 out, const char* format, ...)
     char text[kMaxTextChars + 1];
     va_list args;
     va_start(args, format);
-    if (std::vsnprintf(text, sizeof text, format, args) < 0)
-        text[0] = 0;
+    if (std::vsnprintf(text, sizeof text, format, args) < 0) text[0] = 0;
     va_end(args);
     writeDisplayText(out, text);
 }
@@ -94,11 +85,9 @@ size_t narrowText(const TChar* source, char* destination, size_t maxChars)
 
 bool scanNumber(const TChar* text, double& number)
 {
-    if (!text)
-        return false;
+    if (!text) return false;
     double scanned = 0.0;
-    if (!Steinberg::ConstString(text).scanFloat(scanned) || !std::isfinite(scanned))
-        return false;
+    if (!Steinberg::ConstString(text).scanFloat(scanned) || !std::isfinite(scanned)) return false;
     number = scanned;
     return true;
 }

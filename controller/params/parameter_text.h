@@ -21,9 +21,9 @@ bool isNormalized(double value);
 
 // Clears the description and fills it the way every class of the library is
 // described: title and units cut to fit, flags, id, step count, default, root unit.
-void describeParameter(Steinberg::Vst::ParameterInfo& info, const TChar* title,
-                       const TChar* units, Steinberg::int32 flags, ParamID id,
-                       Steinberg::int32 stepCount, ParamValue defaultValue);
+void describeParameter(Steinberg::Vst::ParameterInfo& info, const TChar* title, const TChar* units,
+                       Steinberg::int32 flags, ParamID id, Steinberg::int32 stepCount,
+                       ParamValue defaultValue);
 
 // Copies a zero-terminated UTF-16 text (null is empty) into a 128-unit buffer.
 void copyString128(String128 destination, const TChar* source);
@@ -44,8 +44,7 @@ void writeChoice(String128 text, const char* const (&names)[N], int index);
 void writeDisplayText(String128 out, const char* text);
 
 // printf-style formatting straight into a 128-unit display buffer.
-void printDisplayText(String128 out, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void printDisplayText(String128 out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Narrows a UTF-16 text to its low bytes, at most maxChars characters and a
 // terminator; returns the number of characters written.

@@ -16,23 +16,14 @@ int signedPercent(double value)
     return static_cast<int>(static_cast<float>(percent));
 }
 
-bool near(double value, double mark)
-{
-    return std::fabs(value - mark) < 0.01;
-}
+bool near(double value, double mark) { return std::fabs(value - mark) < 0.01; }
 
 // 0 .. 100, rounded in single precision.
-int percentOf(double value)
-{
-    return static_cast<int>(static_cast<float>(value) * 100.0f + 0.5f);
-}
+int percentOf(double value) { return static_cast<int>(static_cast<float>(value) * 100.0f + 0.5f); }
 
 }  // namespace
 
-bool TremoloModeParameter::atB3(double value)
-{
-    return near(value, Korventon::kTremoloB3);
-}
+bool TremoloModeParameter::atB3(double value) { return near(value, Korventon::kTremoloB3); }
 
 TremoloModeParameter::TremoloModeParameter(int32 flags, ParamID id, const TChar* title)
 {
@@ -52,10 +43,7 @@ void TremoloModeParameter::toString(ParamValue value, String128 text) const
         printDisplayText(text, "%d%%", signedPercent(value));
 }
 
-bool EQModeParameter::atB3(double value)
-{
-    return near(value, Korventon::kHiEqB3);
-}
+bool EQModeParameter::atB3(double value) { return near(value, Korventon::kHiEqB3); }
 
 EQModeParameter::EQModeParameter(int32 flags, ParamID id, const TChar* title)
 {

@@ -28,8 +28,7 @@ void LinearParameter::toString(ParamValue value, String128 text) const
 bool LinearParameter::fromString(const TChar* text, ParamValue& value) const
 {
     double plain = 0.0;
-    if (!scanNumber(text, plain))
-        return false;
+    if (!scanNumber(text, plain)) return false;
     float limited = static_cast<float>(std::clamp(plain, std::min(min, max), std::max(min, max)));
     value = max != min ? (limited - min) / (max - min) : 0.0;
     return true;
@@ -71,11 +70,9 @@ CutoffParameter::CutoffParameter(int32 flags, ParamID id, const TChar* title, do
 
 bool CutoffParameter::setNormalized(ParamValue value)
 {
-    if (std::isnan(value))
-        return false;
+    if (std::isnan(value)) return false;
     value = std::clamp(value, 0.0, 1.0);
-    if (value == getNormalized())
-        return false;
+    if (value == getNormalized()) return false;
     // Hz stays the unit in the kHz range too: the text carries the "k".
     showString128(info.units, u"Hz");
     storeNormalized(value);
@@ -88,8 +85,8 @@ void CutoffParameter::toString(ParamValue value, String128 text) const
         writeDisplayText(text, "");
         return;
     }
-    float hz = std::pow(static_cast<float>(base), static_cast<float>(value)) *
-               static_cast<float>(min);
+    float hz =
+        std::pow(static_cast<float>(base), static_cast<float>(value)) * static_cast<float>(min);
     if (hz > 1000.0f)
         printDisplayText(text, "%.2fk", static_cast<double>(hz * 0.001f));
     else

@@ -30,8 +30,8 @@ private:
 class ExponentialParameter : public ValueParameter
 {
 public:
-    ExponentialParameter(Steinberg::int32 flags, ParamID id, const TChar* title,
-                         const TChar* units, double a, double b, double c, bool inDecibels);
+    ExponentialParameter(Steinberg::int32 flags, ParamID id, const TChar* title, const TChar* units,
+                         double a, double b, double c, bool inDecibels);
     void toString(ParamValue value, String128 text) const SMTG_OVERRIDE;
     OBJ_METHODS(ExponentialParameter, ValueParameter)
 private:

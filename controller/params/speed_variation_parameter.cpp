@@ -27,20 +27,18 @@ double SpeedVariationParameter::speedOf(double normalized) const
 
 double SpeedVariationParameter::normalizedOf(double hz) const
 {
-    if (synced())
-        return noteStepValue(nearestNoteStep([this](int i) { return stepSpeed(i); }, hz));
+    if (synced()) return noteStepValue(nearestNoteStep([this](int i) { return stepSpeed(i); }, hz));
     return speedToNormalized(hz);
 }
 
 void SpeedVariationParameter::convertBDtoLR()
 {
-    if (!partner || restoredLeftRight(false))
-        return;
+    if (!partner || restoredLeftRight(false)) return;
     double deviation = rememberedBD[0];
     double base = rememberedBD[1];
     double baseSpeed = speedOf(base);
-    double left = std::clamp(baseSpeed * std::sqrt(0.5 * std::pow(4.0, 1.0 - deviation)), 0.0,
-                             kMaxSpeed);
+    double left =
+        std::clamp(baseSpeed * std::sqrt(0.5 * std::pow(4.0, 1.0 - deviation)), 0.0, kMaxSpeed);
     double right =
         std::clamp(baseSpeed * std::sqrt(0.5 * std::pow(4.0, deviation)), 0.0, kMaxSpeed);
     auto limit = [](double n) { return n < 0.0 ? 0.0 : (n > 0.99999 ? 1.0 : n); };
@@ -49,8 +47,7 @@ void SpeedVariationParameter::convertBDtoLR()
 
 void SpeedVariationParameter::convertLRtoBD()
 {
-    if (!partner || restoredBaseDeviation(false))
-        return;
+    if (!partner || restoredBaseDeviation(false)) return;
     double right = rememberedLR[0];
     double left = rememberedLR[1];
     double leftSpeed = speedOf(left);

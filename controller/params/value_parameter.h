@@ -27,11 +27,9 @@ public:
     // The SDK's clamp to 0..1; true when the stored value changed.
     bool setNormalized(ParamValue value) SMTG_OVERRIDE
     {
-        if (std::isnan(value))
-            return false;
+        if (std::isnan(value)) return false;
         value = value > 1.0 ? 1.0 : (value < 0.0 ? 0.0 : value);
-        if (value == getNormalized())
-            return false;
+        if (value == getNormalized()) return false;
         storeNormalized(value);
         return true;
     }
@@ -49,8 +47,7 @@ protected:
 // A parameter's normalized value, read as one word when it is one of ours.
 inline ParamValue normalizedValueOf(Steinberg::Vst::Parameter* parameter)
 {
-    if (auto* value = Steinberg::FCast<ValueParameter>(parameter))
-        return value->getNormalized();
+    if (auto* value = Steinberg::FCast<ValueParameter>(parameter)) return value->getNormalized();
     return parameter->getNormalized();
 }
 

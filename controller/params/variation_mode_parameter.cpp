@@ -21,12 +21,10 @@ VariationModeParameter::VariationModeParameter(int32 flags, ParamID id, const TC
 
 bool VariationModeParameter::setNormalized(ParamValue value)
 {
-    if (std::isnan(value))
-        return false;
+    if (std::isnan(value)) return false;
     int32 mode = variationModeIndex(value);
     if (mode != modeIndex && variationParams) {
-        for (VariationParameter* parameter : *variationParams)
-            parameter->setMode(mode);
+        for (VariationParameter* parameter : *variationParams) parameter->setMode(mode);
     }
     modeIndex = mode;
     return ValueParameter::setNormalized(value);
@@ -39,27 +37,21 @@ void VariationModeParameter::toString(ParamValue value, String128 text) const
 
 void VariationModeParameter::conversionEnabled(bool enabled)
 {
-    if (!variationParams)
-        return;
-    for (VariationParameter* parameter : *variationParams)
-        parameter->setConversionEnabled(enabled);
+    if (!variationParams) return;
+    for (VariationParameter* parameter : *variationParams) parameter->setConversionEnabled(enabled);
 }
 
 void VariationModeParameter::setSync(int32 state)
 {
     tempoSyncState = syncStateOf(state);
-    if (!variationParams)
-        return;
-    for (VariationParameter* parameter : *variationParams)
-        parameter->setTempoSync(state);
+    if (!variationParams) return;
+    for (VariationParameter* parameter : *variationParams) parameter->setTempoSync(state);
 }
 
 void VariationModeParameter::setTempo(double bpm)
 {
-    if (!variationParams)
-        return;
-    for (VariationParameter* parameter : *variationParams)
-        parameter->setTempo(bpm);
+    if (!variationParams) return;
+    for (VariationParameter* parameter : *variationParams) parameter->setTempo(bpm);
 }
 
 }  // namespace KVT

@@ -28,10 +28,8 @@ VariationParameter::VariationParameter(ValueParameter* bd, ValueParameter* lr)
 
 VariationParameter::~VariationParameter()
 {
-    if (bdParameter)
-        bdParameter->release();
-    if (lrParameter)
-        lrParameter->release();
+    if (bdParameter) bdParameter->release();
+    if (lrParameter) lrParameter->release();
 }
 
 ValueParameter* VariationParameter::activeFace() const
@@ -41,16 +39,13 @@ ValueParameter* VariationParameter::activeFace() const
 
 bool VariationParameter::setNormalized(ParamValue value)
 {
-    if (std::isnan(value))
-        return false;
+    if (std::isnan(value)) return false;
     ValueParameter* face = activeFace();
-    if (!face)
-        return true;
+    if (!face) return true;
     bool stored = face->setNormalized(value);
     // Compared with the face the value goes to: the other face's value says
     // nothing about whether this pair has been edited since its conversion.
-    if (stored)
-        valueChangedSinceConversion = true;
+    if (stored) valueChangedSinceConversion = true;
     storeNormalized(face->getNormalized());
     return stored;
 }
@@ -79,8 +74,7 @@ void VariationParameter::toString(ParamValue value, String128 text) const
             return;
         }
         int step = noteStepIndex(value);
-        if (step >= 0 && isReversedSteps)
-            step = kLastNoteStep - step;
+        if (step >= 0 && isReversedSteps) step = kLastNoteStep - step;
         writeDisplayText(text, Korventon::noteStepName(step));
         return;
     }
@@ -131,14 +125,10 @@ void VariationParameter::describeAs(const ValueParameter& face)
     showString128(info.units, synced() ? nullptr : shown.units);
     if (Korventon::loadRelaxed(info.flags) != shown.flags)
         Korventon::storeRelaxed(info.flags, shown.flags);
-    if (Korventon::loadRelaxed(info.id) != shown.id)
-        Korventon::storeRelaxed(info.id, shown.id);
+    if (Korventon::loadRelaxed(info.id) != shown.id) Korventon::storeRelaxed(info.id, shown.id);
 }
 
-void VariationParameter::setSecondaryParameter(VariationParameter* other)
-{
-    partner = other;
-}
+void VariationParameter::setSecondaryParameter(VariationParameter* other) { partner = other; }
 
 void VariationParameter::setTempoSync(int32 state)
 {
@@ -148,16 +138,14 @@ void VariationParameter::setTempoSync(int32 state)
 
 void VariationParameter::setTempo(double bpm)
 {
-    if (isUsableTempo(bpm))
-        tempo = bpm;
+    if (isUsableTempo(bpm)) tempo = bpm;
 }
 
 bool VariationParameter::restoredLeftRight(bool partnerFirst)
 {
     rememberedBD[0] = bdNormalized();
     rememberedBD[1] = partner->bdNormalized();
-    if (valueChangedSinceConversion || partner->changedSinceConversion() || synced())
-        return false;
+    if (valueChangedSinceConversion || partner->changedSinceConversion() || synced()) return false;
     setPair(rememberedLR[0], rememberedLR[1], partnerFirst);
     return true;
 }
@@ -166,26 +154,20 @@ bool VariationParameter::restoredBaseDeviation(bool partnerFirst)
 {
     rememberedLR[0] = lrNormalized();
     rememberedLR[1] = partner->lrNormalized();
-    if (valueChangedSinceConversion || partner->changedSinceConversion() || synced())
-        return false;
+    if (valueChangedSinceConversion || partner->changedSinceConversion() || synced()) return false;
     setPair(rememberedBD[0], rememberedBD[1], partnerFirst);
     return true;
 }
 
 void VariationParameter::setPair(double own, double partnerValue, bool partnerFirst)
 {
-    if (partnerFirst)
-        partner->setNormalized(partnerValue);
+    if (partnerFirst) partner->setNormalized(partnerValue);
     setNormalized(own);
-    if (!partnerFirst)
-        partner->setNormalized(partnerValue);
+    if (!partnerFirst) partner->setNormalized(partnerValue);
     finishConversion();
     partner->finishConversion();
 }
 
-void VariationParameter::finishConversion()
-{
-    valueChangedSinceConversion = false;
-}
+void VariationParameter::finishConversion() { valueChangedSinceConversion = false; }
 
 }  // namespace KVT

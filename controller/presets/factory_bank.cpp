@@ -11,10 +11,10 @@ namespace {
 
 // Preset 0, "Default", by id; every other preset starts from it.
 const float kDefaultValues[kNumUserParams] = {
-    0.0f,    0.0f,   0.5f, 0.0f,  0.0f, 0.425286f, 0.75f, 0.36f, 0.91282f, 1.0f, 1.0f,
-    0.0f,    0.5f,   0.5f, 0.5f,  0.0f, 1.0f,      0.5f,  0.5f,  0.5f,     0.5f, 0.5f,
-    0.0f,    0.0f,   0.5f, 0.5f,  0.5f, 0.5f,      0.5f,  0.5f,  0.0693f,  0.0693f, 0.0f,
-    0.0f,    0.5f,   0.5f, 0.0f,  1.0f, 0.5f,      0.5f,  0.5f,  0.5f,     0.5f, 0.5f,
+    0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.425286f, 0.75f, 0.36f, 0.91282f, 1.0f,    1.0f,
+    0.0f, 0.5f, 0.5f, 0.5f, 0.0f, 1.0f,      0.5f,  0.5f,  0.5f,     0.5f,    0.5f,
+    0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f,      0.5f,  0.5f,  0.0693f,  0.0693f, 0.0f,
+    0.0f, 0.5f, 0.5f, 0.0f, 1.0f, 0.5f,      0.5f,  0.5f,  0.5f,     0.5f,    0.5f,
 };
 
 struct Change {
@@ -130,8 +130,7 @@ void writePreset(presetrecord& preset, const FactoryPreset& factory)
     std::strncpy(preset.name, factory.name, sizeof preset.name - 1);
     std::memcpy(preset.value, kDefaultValues, sizeof preset.value);
     for (const Change& change : factory.changes) {
-        if (change.id < 0)
-            break;
+        if (change.id < 0) break;
         preset.value[change.id] = change.value;
     }
 }
@@ -142,10 +141,8 @@ void writeFactoryBank(presetrecord (&presets)[kNumPresets])
 {
     writePreset(presets[0], {"Default", {}});
     int index = 1;
-    for (const FactoryPreset& factory : kDesignedPresets)
-        writePreset(presets[index++], factory);
-    while (index < kNumPresets)
-        writePreset(presets[index++], kInitPreset);
+    for (const FactoryPreset& factory : kDesignedPresets) writePreset(presets[index++], factory);
+    while (index < kNumPresets) writePreset(presets[index++], kInitPreset);
 }
 
 }  // namespace Korventon

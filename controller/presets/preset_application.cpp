@@ -11,8 +11,7 @@ using namespace Korventon;
 void TemplateController3::setPresetNo(long n)
 {
     // Every caller passes a checked row; anything else would index past the bank.
-    if (!bank || !isPresetIndex(n))
-        return;
+    if (!bank || !isPresetIndex(n)) return;
     // Every value below arrives because a preset is applied, not because the
     // user moved its control: MIDI learn and forget wait on for one that is.
     ChangeNesting::Scope applying(changeNesting, true);
@@ -27,8 +26,7 @@ void TemplateController3::setPresetNo(long n)
     // conversion; Link and the re-sending of the pairs wait for the second pass.
     presetLoading = 1;
     initDone = 0;
-    if (mode)
-        mode->conversionEnabled(false);
+    if (mode) mode->conversionEnabled(false);
     double sync = row.value[kSyncId];
     for (ParamID id = 0; id < kNumUserParams; ++id) {
         double value = row.value[id];
@@ -36,8 +34,7 @@ void TemplateController3::setPresetNo(long n)
         performEdit(id, value);
     }
     initDone = 1;
-    if (mode)
-        mode->conversionEnabled(true);
+    if (mode) mode->conversionEnabled(true);
 
     setParamNormalized(kLinkModeId, row.value[kLinkModeId]);
     setParamNormalized(kSyncId, sync);

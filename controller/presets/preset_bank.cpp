@@ -5,10 +5,8 @@ namespace Vst {
 
 void presetbank::setInAllPresets(ParamID id, float value)
 {
-    if (id >= Korventon::kNumUserParams)
-        return;
-    for (presetrecord& preset : presets)
-        Korventon::storeRelaxed(preset.value[id], value);
+    if (id >= Korventon::kNumUserParams) return;
+    for (presetrecord& preset : presets) Korventon::storeRelaxed(preset.value[id], value);
 }
 
 bool isSharedByAllPresets(ParamID id)

@@ -43,10 +43,7 @@ inline float presetValue(double value)
     return static_cast<float>(value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value));
 }
 
-inline bool isPresetIndex(int64 n)
-{
-    return n >= 0 && n < kNumPresets;
-}
+inline bool isPresetIndex(int64 n) { return n >= 0 && n < kNumPresets; }
 
 }  // namespace Vst
 }  // namespace Steinberg

@@ -21,22 +21,19 @@ struct BankRows {
 
 std::vector<uint8_t> KVTPresetSystemController3::BankToBuffer()
 {
-    if (!bank)
-        return {};
+    if (!bank) return {};
     return writeBankImage(bank->presets, static_cast<int32>(bank->current));
 }
 
 std::vector<uint8_t> KVTPresetSystemController3::PresetToBuffer()
 {
-    if (!bank)
-        return {};
+    if (!bank) return {};
     return writePresetImage(bank->presets[getPresetNo()]);
 }
 
 std::vector<uint8_t> KVTPresetSystemController3::MidiToBuffer()
 {
-    if (!bank || !ccMap)
-        return {};
+    if (!bank || !ccMap) return {};
     float ccValue[kNumUserParams];
     for (ParamID p = 0; p < kNumUserParams; ++p)
         ccValue[p] = static_cast<float>(getParamNormalized(kFirstMidiAssignParamId + p));
@@ -46,8 +43,7 @@ std::vector<uint8_t> KVTPresetSystemController3::MidiToBuffer()
 bool KVTPresetSystemController3::BufferToBank(const uint8_t* records, size_t size,
                                               const newpresetheader& header, bool swap)
 {
-    if (!bank)
-        return false;
+    if (!bank) return false;
     auto decoded = std::make_unique<BankRows>();
     std::copy(std::begin(bank->presets), std::end(bank->presets), decoded->rows);
     if (decodeBankRecords(records, size, header.numRecords, swap, bank->templateRecord,
@@ -60,8 +56,7 @@ bool KVTPresetSystemController3::BufferToBank(const uint8_t* records, size_t siz
 bool KVTPresetSystemController3::BufferToPreset(const uint8_t* records, size_t size,
                                                 const newpresetheader& header, bool swap)
 {
-    if (!bank)
-        return false;
+    if (!bank) return false;
     presetrecord decoded;
     if (decodePresetRecords(records, size, header.numRecords, swap, bank->templateRecord,
                             &decoded) != ImageResult::Ok)
@@ -75,8 +70,7 @@ bool KVTPresetSystemController3::BufferToPreset(const uint8_t* records, size_t s
 bool KVTPresetSystemController3::BufferToMidi(const uint8_t* records, size_t size,
                                               const newpresetheader& header, bool swap)
 {
-    if (!ccMap)
-        return false;
+    if (!ccMap) return false;
     MidiImage decoded;
     if (decodeMidiRecords(records, size, header.numRecords, swap, &decoded) != ImageResult::Ok)
         return false;
@@ -87,10 +81,14 @@ bool KVTPresetSystemController3::BufferToMidi(const uint8_t* records, size_t siz
 bool KVTPresetSystemController3::applyCheckedImage(const CheckedImage& image)
 {
     switch (image.header.type) {
-    case kBankImage: return BufferToBank(image.records, image.size, image.header, image.swap);
-    case kPresetImage: return BufferToPreset(image.records, image.size, image.header, image.swap);
-    case kMidiImage: return BufferToMidi(image.records, image.size, image.header, image.swap);
-    default: return false;
+    case kBankImage:
+        return BufferToBank(image.records, image.size, image.header, image.swap);
+    case kPresetImage:
+        return BufferToPreset(image.records, image.size, image.header, image.swap);
+    case kMidiImage:
+        return BufferToMidi(image.records, image.size, image.header, image.swap);
+    default:
+        return false;
     }
 }
 
@@ -101,12 +99,12 @@ void KVTPresetSystemController3::applyMidiImage(const MidiImage& midi)
         if (midi.ccValue[p] >= 0.0f)
             setParamNormalized(kFirstMidiAssignParamId + p, midi.ccValue[p]);
     }
-    if (midi.hasChannel)
-        setParamNormalized(kMidiChannelParamId, midi.channelValue);
+    if (midi.hasChannel) setParamNormalized(kMidiChannelParamId, midi.channelValue);
     removeDuplicateMidiParameters();
 }
 
-void KVTPresetSystemController3::applyBankRows(const presetrecord (&rows)[kNumPresets], int32 current)
+void KVTPresetSystemController3::applyBankRows(const presetrecord (&rows)[kNumPresets],
+                                               int32 current)
 {
     std::copy(std::begin(rows), std::end(rows), bank->presets);
     setPresetNo(isPresetIndex(current) ? current : 0);

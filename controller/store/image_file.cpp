@@ -26,11 +26,9 @@ std::string folderOf(const std::string& path)
 
 bool allDigits(const std::string& text)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
     }
     return true;
 }
@@ -39,11 +37,11 @@ bool allDigits(const std::string& text)
 bool isSaveTemporary(const std::string& name)
 {
     const std::string prefix = kTemporaryPrefix;
-    if (name.compare(0, prefix.size(), prefix) != 0)
-        return false;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
     const std::string rest = name.substr(prefix.size());
     const size_t dot = rest.find('.');
-    return dot != std::string::npos && allDigits(rest.substr(0, dot)) && allDigits(rest.substr(dot + 1));
+    return dot != std::string::npos && allDigits(rest.substr(0, dot)) &&
+           allDigits(rest.substr(dot + 1));
 }
 
 // A new, empty file in folder, created with the permissions a plain create
@@ -52,10 +50,10 @@ int createTemporary(const std::string& folder, std::string* temp)
 {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *temp = folder + kTemporaryPrefix + std::to_string(getpid()) + "." + std::to_string(counter++);
+        *temp =
+            folder + kTemporaryPrefix + std::to_string(getpid()) + "." + std::to_string(counter++);
         const int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
@@ -64,8 +62,7 @@ int createTemporary(const std::string& folder, std::string* temp)
 bool keepMode(int fd, const std::string& path)
 {
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-        return true;
+    if (stat(path.c_str(), &st) != 0) return true;
     return fchmod(fd, st.st_mode & 07777) == 0;
 }
 
@@ -83,8 +80,7 @@ bool linkTarget(const std::string& path, std::string* target)
         }
         char next[PATH_MAX];
         const ssize_t n = readlink(current.c_str(), next, sizeof next);
-        if (n <= 0 || size_t(n) >= sizeof next)
-            return false;
+        if (n <= 0 || size_t(n) >= sizeof next) return false;
         const std::string linked(next, size_t(n));
         current = linked[0] == '/' ? linked : folderOf(current) + linked;
     }
@@ -101,16 +97,13 @@ std::optional<std::vector<uint8_t>> readImageFile(const std::string& path)
 bool replaceImageFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::string target;
-    if (!linkTarget(path, &target))
-        return false;
+    if (!linkTarget(path, &target)) return false;
     const std::string folder = folderOf(target);
-    if (target.size() == folder.size())
-        return false;
+    if (target.size() == folder.size()) return false;
     Korventon::removeStaleTemporaries(folder, isSaveTemporary);
     std::string temp;
     const int fd = createTemporary(folder, &temp);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     if (!keepMode(fd, target)) {
         close(fd);
         unlink(temp.c_str());

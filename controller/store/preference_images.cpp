@@ -12,8 +12,7 @@ using namespace Korventon;
 
 bool KVTPresetSystemController3::storeImage(const char* key, const std::vector<uint8_t>& image)
 {
-    if (!preferences || image.empty() || !preferences->setData(key, image))
-        return false;
+    if (!preferences || image.empty() || !preferences->setData(key, image)) return false;
     return preferences->synchronize();
 }
 
@@ -24,11 +23,11 @@ bool KVTPresetSystemController3::removeImage(const char* key)
 
 bool KVTPresetSystemController3::loadPreferenceImage(const char* key, uint8_t type)
 {
-    if (!preferences)
-        return false;
+    if (!preferences) return false;
     std::optional<std::vector<uint8_t>> stored = preferences->copyData(key);
     CheckedImage image;
-    if (!stored || checkImage(stored->data(), stored->size(), type, false, &image) != ImageCheck::Ok)
+    if (!stored ||
+        checkImage(stored->data(), stored->size(), type, false, &image) != ImageCheck::Ok)
         return false;
     return applyCheckedImage(image);
 }
@@ -38,10 +37,7 @@ bool KVTPresetSystemController3::saveDefaultBank()
     return storeImage(kDefaultBankKey, BankToBuffer());
 }
 
-bool KVTPresetSystemController3::resetDefaultBank()
-{
-    return removeImage(kDefaultBankKey);
-}
+bool KVTPresetSystemController3::resetDefaultBank() { return removeImage(kDefaultBankKey); }
 
 bool KVTPresetSystemController3::loadDefaultBank()
 {
@@ -53,10 +49,7 @@ bool KVTPresetSystemController3::saveDefaultPreset()
     return storeImage(kDefaultPresetKey, PresetToBuffer());
 }
 
-bool KVTPresetSystemController3::resetDefaultPreset()
-{
-    return removeImage(kDefaultPresetKey);
-}
+bool KVTPresetSystemController3::resetDefaultPreset() { return removeImage(kDefaultPresetKey); }
 
 bool KVTPresetSystemController3::loadDefaultPreset()
 {
@@ -68,10 +61,7 @@ bool KVTPresetSystemController3::saveDefaultMidi()
     return storeImage(kDefaultMidiKey, MidiToBuffer());
 }
 
-bool KVTPresetSystemController3::resetDefaultMidi()
-{
-    return removeImage(kDefaultMidiKey);
-}
+bool KVTPresetSystemController3::resetDefaultMidi() { return removeImage(kDefaultMidiKey); }
 
 bool KVTPresetSystemController3::loadDefaultMidi()
 {
@@ -80,30 +70,17 @@ bool KVTPresetSystemController3::loadDefaultMidi()
     return loadPreferenceImage(kDefaultMidiKey, kMidiImage);
 }
 
-bool KVTPresetSystemController3::storeA()
-{
-    return storeImage(kMemoAKey, PresetToBuffer());
-}
+bool KVTPresetSystemController3::storeA() { return storeImage(kMemoAKey, PresetToBuffer()); }
 
-bool KVTPresetSystemController3::storeB()
-{
-    return storeImage(kMemoBKey, PresetToBuffer());
-}
+bool KVTPresetSystemController3::storeB() { return storeImage(kMemoBKey, PresetToBuffer()); }
 
-bool KVTPresetSystemController3::recallA()
-{
-    return loadPreferenceImage(kMemoAKey, kPresetImage);
-}
+bool KVTPresetSystemController3::recallA() { return loadPreferenceImage(kMemoAKey, kPresetImage); }
 
-bool KVTPresetSystemController3::recallB()
-{
-    return loadPreferenceImage(kMemoBKey, kPresetImage);
-}
+bool KVTPresetSystemController3::recallB() { return loadPreferenceImage(kMemoBKey, kPresetImage); }
 
 bool KVTPresetSystemController3::storePathsAndFilenames()
 {
-    if (!preferences)
-        return false;
+    if (!preferences) return false;
     bool stored = preferences->setString(kCurrDirKey, paths.directory());
     stored &= preferences->setString(kCurrBankKey, paths.fileName(FileKind::Bank));
     stored &= preferences->setString(kCurrPresetKey, paths.fileName(FileKind::Preset));
@@ -113,12 +90,12 @@ bool KVTPresetSystemController3::storePathsAndFilenames()
 
 void KVTPresetSystemController3::recallPathsAndFilenames()
 {
-    if (!preferences)
-        return;
+    if (!preferences) return;
     if (std::optional<std::string> dir = preferences->copyString(kCurrDirKey))
         paths.setDirectory(*dir);
-    const std::pair<const char*, FileKind> names[] = {
-        {kCurrBankKey, FileKind::Bank}, {kCurrPresetKey, FileKind::Preset}, {kCurrMidiKey, FileKind::Midi}};
+    const std::pair<const char*, FileKind> names[] = {{kCurrBankKey, FileKind::Bank},
+                                                      {kCurrPresetKey, FileKind::Preset},
+                                                      {kCurrMidiKey, FileKind::Midi}};
     for (const auto& [key, kind] : names) {
         if (std::optional<std::string> name = preferences->copyString(key))
             paths.setFileName(kind, *name);
@@ -127,8 +104,7 @@ void KVTPresetSystemController3::recallPathsAndFilenames()
 
 void KVTPresetSystemController3::loadDefaults()
 {
-    if (!bank)
-        return;
+    if (!bank) return;
     bank->templateRecord = bank->presets[0];
     loadDefaultBank();
     setPresetNo(0);

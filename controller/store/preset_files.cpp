@@ -23,14 +23,11 @@ ImageCheck KVTPresetSystemController3::loadImageFile(const std::string& file, ui
 {
     *applied = false;
     std::optional<std::vector<uint8_t>> bytes;
-    if (!file.empty())
-        bytes = readImageFile(file);
-    if (!bytes)
-        return ImageCheck::Unusable;
+    if (!file.empty()) bytes = readImageFile(file);
+    if (!bytes) return ImageCheck::Unusable;
     CheckedImage image;
     const ImageCheck check = checkImage(bytes->data(), bytes->size(), type, endianReversed, &image);
-    if (check == ImageCheck::Ok)
-        *applied = applyCheckedImage(image);
+    if (check == ImageCheck::Ok) *applied = applyCheckedImage(image);
     return check;
 }
 
@@ -39,25 +36,16 @@ std::string KVTPresetSystemController3::rememberFile(const char* path, FileKind 
     return paths.remember(path, kind) ? paths.file(kind) : std::string();
 }
 
-const char* KVTPresetSystemController3::getSzDir()
-{
-    return paths.directory();
-}
+const char* KVTPresetSystemController3::getSzDir() { return paths.directory(); }
 
-const char* KVTPresetSystemController3::getSzBankFile()
-{
-    return paths.fileName(FileKind::Bank);
-}
+const char* KVTPresetSystemController3::getSzBankFile() { return paths.fileName(FileKind::Bank); }
 
 const char* KVTPresetSystemController3::getSzPresetFile()
 {
     return paths.fileName(FileKind::Preset);
 }
 
-const char* KVTPresetSystemController3::getSzMidiFile()
-{
-    return paths.fileName(FileKind::Midi);
-}
+const char* KVTPresetSystemController3::getSzMidiFile() { return paths.fileName(FileKind::Midi); }
 
 bool KVTPresetSystemController3::loadBank(const char* path, bool endianReversed)
 {

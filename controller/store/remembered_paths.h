@@ -10,7 +10,8 @@ namespace Korventon {
 
 enum class FileKind { Bank, Preset, Midi };
 
-class RememberedPaths {
+class RememberedPaths
+{
 public:
     // Each buffer holds at most this many characters and a NUL.
     static constexpr size_t kPathBytes = 257;

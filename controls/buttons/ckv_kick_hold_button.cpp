@@ -9,41 +9,47 @@ CKVKickHoldButton::CKVKickHoldButton(const CRect& rect, CControlListener* l, int
                                      int32_t frameHeight, CBitmap* background, CPoint off,
                                      bool onlyOnDoubleClick)
     : CKickButton(rect, l, t, static_cast<CCoord>(frameHeight), background, off),
-      doubleClickOnly(onlyOnDoubleClick) {}
+      doubleClickOnly(onlyOnDoubleClick)
+{}
 
 CKVKickHoldButton::~CKVKickHoldButton() = default;
 
-void CKVKickHoldButton::draw(CDrawContext* context) {
-  if (CBitmap* strip = getDrawBackground()) {
-    int frame = 0;
-    if (held)
-      frame = 2;
-    else if (hovered)
-      frame = 1;
-    strip->draw(context, size, CPoint(offset.x, offset.y + frame * heightOfOneImage));
-  }
-  setDirty(false);
+void CKVKickHoldButton::draw(CDrawContext* context)
+{
+    if (CBitmap* strip = getDrawBackground()) {
+        int frame = 0;
+        if (held)
+            frame = 2;
+        else if (hovered)
+            frame = 1;
+        strip->draw(context, size, CPoint(offset.x, offset.y + frame * heightOfOneImage));
+    }
+    setDirty(false);
 }
 
-CMouseEventResult CKVKickHoldButton::onMouseDown(CPoint& where, const CButtonState& buttons) {
-  if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-  beginEdit();
-  value = Korventon::toggledInFloat(value);
-  held = value != 0.f;
-  Korventon::reportValue(*this);
-  setDirty(true);
-  endEdit();
-  return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+CMouseEventResult CKVKickHoldButton::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    if (!buttons.isLeftButton()) return kMouseEventNotHandled;
+    beginEdit();
+    value = Korventon::toggledInFloat(value);
+    held = value != 0.f;
+    Korventon::reportValue(*this);
+    setDirty(true);
+    endEdit();
+    return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
 }
 
-CMouseEventResult CKVKickHoldButton::onMouseUp(CPoint& where, const CButtonState& buttons) {
-  return kMouseEventHandled;
+CMouseEventResult CKVKickHoldButton::onMouseUp(CPoint& where, const CButtonState& buttons)
+{
+    return kMouseEventHandled;
 }
 
-CMouseEventResult CKVKickHoldButton::onMouseEntered(CPoint& where, const CButtonState& buttons) {
-  return Korventon::setHovered(*this, hovered, true);
+CMouseEventResult CKVKickHoldButton::onMouseEntered(CPoint& where, const CButtonState& buttons)
+{
+    return Korventon::setHovered(*this, hovered, true);
 }
 
-CMouseEventResult CKVKickHoldButton::onMouseExited(CPoint& where, const CButtonState& buttons) {
-  return Korventon::setHovered(*this, hovered, false);
+CMouseEventResult CKVKickHoldButton::onMouseExited(CPoint& where, const CButtonState& buttons)
+{
+    return Korventon::setHovered(*this, hovered, false);
 }

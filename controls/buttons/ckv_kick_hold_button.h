@@ -4,28 +4,29 @@
 
 #include "vstgui/cbuttons.h"
 
-class CKVKickHoldButton : public VSTGUI::CKickButton {
- public:
-  CKVKickHoldButton(const VSTGUI::CRect& size, VSTGUI::CControlListener* listener, int32_t tag,
-                    int32_t frameHeight, VSTGUI::CBitmap* background, VSTGUI::CPoint offset,
-                    bool doubleClickOnly);
-  ~CKVKickHoldButton() override;
+class CKVKickHoldButton : public VSTGUI::CKickButton
+{
+public:
+    CKVKickHoldButton(const VSTGUI::CRect& size, VSTGUI::CControlListener* listener, int32_t tag,
+                      int32_t frameHeight, VSTGUI::CBitmap* background, VSTGUI::CPoint offset,
+                      bool doubleClickOnly);
+    ~CKVKickHoldButton() override;
 
-  void draw(VSTGUI::CDrawContext* context) override;
-  VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
-                                        const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
-                                      const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseEntered(VSTGUI::CPoint& where,
-                                           const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseExited(VSTGUI::CPoint& where,
+    void draw(VSTGUI::CDrawContext* context) override;
+    VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
                                           const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
+                                        const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseEntered(VSTGUI::CPoint& where,
+                                             const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseExited(VSTGUI::CPoint& where,
+                                            const VSTGUI::CButtonState& buttons) override;
 
-  bool isHeld() const { return held; }
-  bool isDoubleClickOnly() const { return doubleClickOnly; }
+    bool isHeld() const { return held; }
+    bool isDoubleClickOnly() const { return doubleClickOnly; }
 
- private:
-  bool hovered = false;
-  bool doubleClickOnly;
-  bool held = false;
+private:
+    bool hovered = false;
+    bool doubleClickOnly;
+    bool held = false;
 };

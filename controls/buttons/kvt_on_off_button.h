@@ -4,26 +4,27 @@
 
 #include "vstgui/cbuttons.h"
 
-class KVTOnOffButton : public VSTGUI::COnOffButton {
- public:
-  KVTOnOffButton(const VSTGUI::CRect& size, VSTGUI::CControlListener* listener, int32_t tag,
-                 VSTGUI::CBitmap* background);
-  ~KVTOnOffButton() override;
+class KVTOnOffButton : public VSTGUI::COnOffButton
+{
+public:
+    KVTOnOffButton(const VSTGUI::CRect& size, VSTGUI::CControlListener* listener, int32_t tag,
+                   VSTGUI::CBitmap* background);
+    ~KVTOnOffButton() override;
 
-  void draw(VSTGUI::CDrawContext* context) override;
-  VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
+    void draw(VSTGUI::CDrawContext* context) override;
+    VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
+                                          const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
                                         const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
-                                      const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
-                                         const VSTGUI::CButtonState& buttons) override;
-  using VSTGUI::COnOffButton::onWheel;
-  bool onWheel(const VSTGUI::CPoint& where, const float& distance,
-               const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
+                                           const VSTGUI::CButtonState& buttons) override;
+    using VSTGUI::COnOffButton::onWheel;
+    bool onWheel(const VSTGUI::CPoint& where, const float& distance,
+                 const VSTGUI::CButtonState& buttons) override;
 
-  void setDisplayActiveOverride(bool on);
-  bool getDisplayActiveOverride() const { return displayActiveOverride; }
+    void setDisplayActiveOverride(bool on);
+    bool getDisplayActiveOverride() const { return displayActiveOverride; }
 
-  // The editor writes the override directly as well.
-  bool displayActiveOverride = false;
+    // The editor writes the override directly as well.
+    bool displayActiveOverride = false;
 };

@@ -4,19 +4,22 @@ using namespace VSTGUI;
 
 ScannerEmptyButton::~ScannerEmptyButton() = default;
 
-CMouseEventResult ScannerEmptyButton::onMouseDown(CPoint& where, const CButtonState& buttons) {
-  if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-  beginEdit();
-  valueChanged();
-  endEdit();
-  return kMouseEventHandled;
+CMouseEventResult ScannerEmptyButton::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    if (!buttons.isLeftButton()) return kMouseEventNotHandled;
+    beginEdit();
+    valueChanged();
+    endEdit();
+    return kMouseEventHandled;
 }
 
-CMouseEventResult ScannerEmptyButton::onMouseUp(CPoint& where, const CButtonState& buttons) {
-  return kMouseEventHandled;
+CMouseEventResult ScannerEmptyButton::onMouseUp(CPoint& where, const CButtonState& buttons)
+{
+    return kMouseEventHandled;
 }
 
 // Dragging over the label means nothing; the container may stop sending moves.
-CMouseEventResult ScannerEmptyButton::onMouseMoved(CPoint& where, const CButtonState& buttons) {
-  return kMouseEventNotHandled;
+CMouseEventResult ScannerEmptyButton::onMouseMoved(CPoint& where, const CButtonState& buttons)
+{
+    return kMouseEventNotHandled;
 }

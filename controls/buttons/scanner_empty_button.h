@@ -4,15 +4,16 @@
 
 #include "vstgui/cbuttons.h"
 
-class ScannerEmptyButton : public VSTGUI::CMovieButton {
- public:
-  using VSTGUI::CMovieButton::CMovieButton;
-  ~ScannerEmptyButton() override;
+class ScannerEmptyButton : public VSTGUI::CMovieButton
+{
+public:
+    using VSTGUI::CMovieButton::CMovieButton;
+    ~ScannerEmptyButton() override;
 
-  VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
+    VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
+                                          const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
                                         const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
-                                      const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
-                                         const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
+                                           const VSTGUI::CButtonState& buttons) override;
 };

@@ -4,14 +4,15 @@
 
 #include "vstgui/cparamdisplay.h"
 
-class CScannerParamDisplay : public VSTGUI::CParamDisplay {
- public:
-  enum HighlightState : int32_t { kHighlightUnset = -1, kHighlightNormal = 0, kHighlighted = 1 };
+class CScannerParamDisplay : public VSTGUI::CParamDisplay
+{
+public:
+    enum HighlightState : int32_t { kHighlightUnset = -1, kHighlightNormal = 0, kHighlighted = 1 };
 
-  using VSTGUI::CParamDisplay::CParamDisplay;
-  ~CScannerParamDisplay() override;
+    using VSTGUI::CParamDisplay::CParamDisplay;
+    ~CScannerParamDisplay() override;
 
-  int32_t highlightState = kHighlightUnset;
-  // Where the display was created, so that the editor can put it back after moving it.
-  VSTGUI::CRect homeRect{getViewSize()};
+    int32_t highlightState = kHighlightUnset;
+    // Where the display was created, so that the editor can put it back after moving it.
+    VSTGUI::CRect homeRect{getViewSize()};
 };

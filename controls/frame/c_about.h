@@ -5,17 +5,18 @@
 
 #include "vstgui/csplashscreen.h"
 
-class CAbout : public VSTGUI::CSplashScreen {
- public:
-  // textPoint: where the version text starts, relative to the display area's corner.
-  CAbout(const VSTGUI::CRect& viewSize, VSTGUI::CControlListener* controlListener,
-         int32_t controlTag, VSTGUI::CBitmap* aboutBitmap, const VSTGUI::CRect& displayArea,
-         const VSTGUI::CPoint& bitmapOffset, const VSTGUI::CPoint& textPoint);
-  ~CAbout() override;
+class CAbout : public VSTGUI::CSplashScreen
+{
+public:
+    // textPoint: where the version text starts, relative to the display area's corner.
+    CAbout(const VSTGUI::CRect& viewSize, VSTGUI::CControlListener* controlListener,
+           int32_t controlTag, VSTGUI::CBitmap* aboutBitmap, const VSTGUI::CRect& displayArea,
+           const VSTGUI::CPoint& bitmapOffset, const VSTGUI::CPoint& textPoint);
+    ~CAbout() override;
 
-  VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
-                                        const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
+                                          const VSTGUI::CButtonState& buttons) override;
 
- protected:
-  VSTGUI::CPoint versionPoint;
+protected:
+    VSTGUI::CPoint versionPoint;
 };

@@ -19,29 +19,31 @@ const CPoint kVersionBox(80, 15);
 CSplashScreenMyView::CSplashScreenMyView(const CRect& viewSize, CSplashScreen* aboutBox,
                                          int32_t controlTag, const CPoint& textPoint)
     : CControl(viewSize, nullptr, controlTag, aboutBox ? aboutBox->getBackground() : nullptr),
-      splash(aboutBox),
-      versionPoint(textPoint) {}
+      splash(aboutBox), versionPoint(textPoint)
+{}
 
 CSplashScreenMyView::~CSplashScreenMyView() = default;
 
-void CSplashScreenMyView::draw(CDrawContext* context) {
-  if (CBitmap* background = getBackground()) background->draw(context, size, CPoint(0, 0), 1.f);
-  context->setFont(gNormalFontVerySmall, kVersionFontSize);
-  context->setFontColor(kVersionColor);
-  const CRect textBox(size.getTopLeft() + versionPoint, kVersionBox);
-  context->drawString(kVersionText, textBox, kLeftText, true);
-  setDirty(false);
+void CSplashScreenMyView::draw(CDrawContext* context)
+{
+    if (CBitmap* background = getBackground()) background->draw(context, size, CPoint(0, 0), 1.f);
+    context->setFont(gNormalFontVerySmall, kVersionFontSize);
+    context->setFontColor(kVersionColor);
+    const CRect textBox(size.getTopLeft() + versionPoint, kVersionBox);
+    context->drawString(kVersionText, textBox, kLeftText, true);
+    setDirty(false);
 }
 
-CMouseEventResult CSplashScreenMyView::onMouseDown(CPoint& where, const CButtonState& buttons) {
-  if (!buttons.isLeftButton()) return kMouseEventNotHandled;
-  // Only the frame's modal view is the frame's to hand back; releasing any other view would
-  // pull it from under the container that holds it.
-  CFrame* frame = getFrame();
-  if (!frame || frame->getModalView() != this) return kMouseEventNotHandled;
-  if (splash) splash->unSplash();
-  frame->setDirty(true);
-  frame->setModalView(nullptr);
-  forget();
-  return kMouseEventHandled;
+CMouseEventResult CSplashScreenMyView::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    if (!buttons.isLeftButton()) return kMouseEventNotHandled;
+    // Only the frame's modal view is the frame's to hand back; releasing any other view would
+    // pull it from under the container that holds it.
+    CFrame* frame = getFrame();
+    if (!frame || frame->getModalView() != this) return kMouseEventNotHandled;
+    if (splash) splash->unSplash();
+    frame->setDirty(true);
+    frame->setModalView(nullptr);
+    forget();
+    return kMouseEventHandled;
 }

@@ -3,17 +3,18 @@
 
 #include "frame/kvt_modal_frame.h"
 
-class KVTFrame : public KVTModalFrame {
- public:
-  // Opened on the host's window afterwards.
-  KVTFrame(const VSTGUI::CRect& frameSize, VSTGUI::VSTGUIEditorInterface* editor);
+class KVTFrame : public KVTModalFrame
+{
+public:
+    // Opened on the host's window afterwards.
+    KVTFrame(const VSTGUI::CRect& frameSize, VSTGUI::VSTGUIEditorInterface* editor);
 
-  void drawRect(VSTGUI::CDrawContext* context, const VSTGUI::CRect& updateRect) override;
-  // Redraws the views that marked themselves dirty, unless they invalidate themselves.
-  void idle() override;
+    void drawRect(VSTGUI::CDrawContext* context, const VSTGUI::CRect& updateRect) override;
+    // Redraws the views that marked themselves dirty, unless they invalidate themselves.
+    void idle() override;
 
-  CLASS_METHODS_NOCOPY(KVTFrame, KVTModalFrame)
+    CLASS_METHODS_NOCOPY(KVTFrame, KVTModalFrame)
 
- protected:
-  ~KVTFrame() override;
+protected:
+    ~KVTFrame() override;
 };

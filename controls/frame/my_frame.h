@@ -5,16 +5,17 @@
 
 #include "frame/kvt_modal_frame.h"
 
-class MyFrame : public KVTModalFrame {
- public:
-  MyFrame(const VSTGUI::CRect& frameSize, void* systemWindow,
-          VSTGUI::VSTGUIEditorInterface* editor);
+class MyFrame : public KVTModalFrame
+{
+public:
+    MyFrame(const VSTGUI::CRect& frameSize, void* systemWindow,
+            VSTGUI::VSTGUIEditorInterface* editor);
 
-  void drawRect(VSTGUI::CDrawContext* context, const VSTGUI::CRect& updateRect) override;
-  void idle() override;
+    void drawRect(VSTGUI::CDrawContext* context, const VSTGUI::CRect& updateRect) override;
+    void idle() override;
 
-  CLASS_METHODS_NOCOPY(MyFrame, KVTModalFrame)
+    CLASS_METHODS_NOCOPY(MyFrame, KVTModalFrame)
 
- protected:
-  ~MyFrame() override;
+protected:
+    ~MyFrame() override;
 };

@@ -4,14 +4,15 @@
 
 #include "groups/kvtf_control.h"
 
-class KVTFKnob : public KVTFControl {
- public:
-  explicit KVTFKnob(KVTFKnobOptions* record);
-  ~KVTFKnob() override = default;
+class KVTFKnob : public KVTFControl
+{
+public:
+    explicit KVTFKnob(KVTFKnobOptions* record);
+    ~KVTFKnob() override = default;
 
-  void doOpenControl(VSTGUI::CViewContainer* container,
-                     Steinberg::Vst::EditController* controller) override;
+    void doOpenControl(VSTGUI::CViewContainer* container,
+                       Steinberg::Vst::EditController* controller) override;
 
- private:
-  KVTFKnobOptions* knobOptions;
+private:
+    KVTFKnobOptions* knobOptions;
 };

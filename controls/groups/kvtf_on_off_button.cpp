@@ -4,11 +4,13 @@
 #include "groups/strip_rect.h"
 
 KVTFOnOffButton::KVTFOnOffButton(KVTFOnOffButtonOptions* record)
-    : KVTFControl(record), buttonOptions(record) {}
+    : KVTFControl(record), buttonOptions(record)
+{}
 
 void KVTFOnOffButton::doOpenControl(VSTGUI::CViewContainer* container,
-                                    Steinberg::Vst::EditController*) {
-  const KVTFOnOffButtonOptions& o = *buttonOptions;
-  adoptControl(container, new KVTOnOffButton(Korventon::stripRect(o.x, o.y, o.width, o.height), o.listener,
-                                             static_cast<int32_t>(tag), o.bitmap));
+                                    Steinberg::Vst::EditController*)
+{
+    const KVTFOnOffButtonOptions& o = *buttonOptions;
+    adoptControl(container, new KVTOnOffButton(Korventon::stripRect(o.x, o.y, o.width, o.height),
+                                               o.listener, static_cast<int32_t>(tag), o.bitmap));
 }

@@ -4,14 +4,15 @@
 
 #include "groups/kvtf_control.h"
 
-class KVTFOnOffButton : public KVTFControl {
- public:
-  explicit KVTFOnOffButton(KVTFOnOffButtonOptions* record);
-  ~KVTFOnOffButton() override = default;
+class KVTFOnOffButton : public KVTFControl
+{
+public:
+    explicit KVTFOnOffButton(KVTFOnOffButtonOptions* record);
+    ~KVTFOnOffButton() override = default;
 
-  void doOpenControl(VSTGUI::CViewContainer* container,
-                     Steinberg::Vst::EditController* controller) override;
+    void doOpenControl(VSTGUI::CViewContainer* container,
+                       Steinberg::Vst::EditController* controller) override;
 
- private:
-  KVTFOnOffButtonOptions* buttonOptions;
+private:
+    KVTFOnOffButtonOptions* buttonOptions;
 };

@@ -4,14 +4,15 @@
 
 #include "groups/kvtf_control.h"
 
-class KVTFSlider : public KVTFControl {
- public:
-  explicit KVTFSlider(KVTFSliderOptions* record);
-  ~KVTFSlider() override = default;
+class KVTFSlider : public KVTFControl
+{
+public:
+    explicit KVTFSlider(KVTFSliderOptions* record);
+    ~KVTFSlider() override = default;
 
-  void doOpenControl(VSTGUI::CViewContainer* container,
-                     Steinberg::Vst::EditController* controller) override;
+    void doOpenControl(VSTGUI::CViewContainer* container,
+                       Steinberg::Vst::EditController* controller) override;
 
- private:
-  KVTFSliderOptions* sliderOptions;
+private:
+    KVTFSliderOptions* sliderOptions;
 };

@@ -4,14 +4,15 @@
 
 #include "knobs/c_anim_knob3.h"
 
-class CContinuousAnimKnob3 : public CAnimKnob3 {
- public:
-  using CAnimKnob3::CAnimKnob3;
-  ~CContinuousAnimKnob3() override = default;
+class CContinuousAnimKnob3 : public CAnimKnob3
+{
+public:
+    using CAnimKnob3::CAnimKnob3;
+    ~CContinuousAnimKnob3() override = default;
 
-  VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
-                                         const VSTGUI::CButtonState& buttons) override;
-  using CAnimKnob3::onWheel;
-  bool onWheel(const VSTGUI::CPoint& where, const float& distance,
-               const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
+                                           const VSTGUI::CButtonState& buttons) override;
+    using CAnimKnob3::onWheel;
+    bool onWheel(const VSTGUI::CPoint& where, const float& distance,
+                 const VSTGUI::CButtonState& buttons) override;
 };

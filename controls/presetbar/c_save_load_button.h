@@ -4,22 +4,23 @@
 
 #include "vstgui/cbuttons.h"
 
-class CSaveLoadButton : public VSTGUI::CKickButton {
- public:
-  CSaveLoadButton(VSTGUI::CRect rect, VSTGUI::CControlListener* l, long t, long frameHeight,
-                  VSTGUI::CBitmap* bitmap, VSTGUI::CPoint off);
-  ~CSaveLoadButton() override;
+class CSaveLoadButton : public VSTGUI::CKickButton
+{
+public:
+    CSaveLoadButton(VSTGUI::CRect rect, VSTGUI::CControlListener* l, long t, long frameHeight,
+                    VSTGUI::CBitmap* bitmap, VSTGUI::CPoint off);
+    ~CSaveLoadButton() override;
 
-  void draw(VSTGUI::CDrawContext* context) override;
-  VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
-                                        const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseEntered(VSTGUI::CPoint& where,
-                                           const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseExited(VSTGUI::CPoint& where,
+    void draw(VSTGUI::CDrawContext* context) override;
+    VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
                                           const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseEntered(VSTGUI::CPoint& where,
+                                             const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseExited(VSTGUI::CPoint& where,
+                                            const VSTGUI::CButtonState& buttons) override;
 
-  bool isHovered() const { return hovered; }
+    bool isHovered() const { return hovered; }
 
- protected:
-  bool hovered = false;
+protected:
+    bool hovered = false;
 };

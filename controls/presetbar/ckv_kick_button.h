@@ -4,27 +4,28 @@
 
 #include "vstgui/cbuttons.h"
 
-class CKVKickButton : public VSTGUI::CKickButton {
- public:
-  CKVKickButton(const VSTGUI::CRect& rect, VSTGUI::CControlListener* l, long t, long frameHeight,
-                VSTGUI::CBitmap* bitmap, VSTGUI::CPoint off, bool onlyDoubleClicks);
-  ~CKVKickButton() override;
+class CKVKickButton : public VSTGUI::CKickButton
+{
+public:
+    CKVKickButton(const VSTGUI::CRect& rect, VSTGUI::CControlListener* l, long t, long frameHeight,
+                  VSTGUI::CBitmap* bitmap, VSTGUI::CPoint off, bool onlyDoubleClicks);
+    ~CKVKickButton() override;
 
-  void draw(VSTGUI::CDrawContext* context) override;
-  VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
-                                        const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
-                                      const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseEntered(VSTGUI::CPoint& where,
-                                           const VSTGUI::CButtonState& buttons) override;
-  VSTGUI::CMouseEventResult onMouseExited(VSTGUI::CPoint& where,
+    void draw(VSTGUI::CDrawContext* context) override;
+    VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where,
                                           const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseUp(VSTGUI::CPoint& where,
+                                        const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseEntered(VSTGUI::CPoint& where,
+                                             const VSTGUI::CButtonState& buttons) override;
+    VSTGUI::CMouseEventResult onMouseExited(VSTGUI::CPoint& where,
+                                            const VSTGUI::CButtonState& buttons) override;
 
-  bool isHovered() const { return hovered; }
-  bool isPressed() const { return pressed; }
+    bool isHovered() const { return hovered; }
+    bool isPressed() const { return pressed; }
 
- protected:
-  bool hovered = false;
-  bool doubleClickOnly;
-  bool pressed = false;
+protected:
+    bool hovered = false;
+    bool doubleClickOnly;
+    bool pressed = false;
 };

@@ -4,11 +4,12 @@
 
 #include "presetbar/ckv_kick_button.h"
 
-class CKVKickButton2 : public CKVKickButton {
- public:
-  using CKVKickButton::CKVKickButton;
-  ~CKVKickButton2() override;
+class CKVKickButton2 : public CKVKickButton
+{
+public:
+    using CKVKickButton::CKVKickButton;
+    ~CKVKickButton2() override;
 
-  void draw(VSTGUI::CDrawContext* context) override;
-  void flash(bool on);
+    void draw(VSTGUI::CDrawContext* context) override;
+    void flash(bool on);
 };

@@ -4,8 +4,9 @@
 
 #include "sliders/kvt_axis_slider.h"
 
-class KVTHorizontalSlider : public KVTAxisSlider<kSliderHorizontal> {
- public:
-  using KVTAxisSlider::KVTAxisSlider;
-  ~KVTHorizontalSlider() override = default;
+class KVTHorizontalSlider : public KVTAxisSlider<kSliderHorizontal>
+{
+public:
+    using KVTAxisSlider::KVTAxisSlider;
+    ~KVTHorizontalSlider() override = default;
 };

@@ -4,8 +4,9 @@
 
 #include "sliders/kvt_axis_slider.h"
 
-class KVTVerticalSlider : public KVTAxisSlider<kSliderVertical> {
- public:
-  using KVTAxisSlider::KVTAxisSlider;
-  ~KVTVerticalSlider() override = default;
+class KVTVerticalSlider : public KVTAxisSlider<kSliderVertical>
+{
+public:
+    using KVTAxisSlider::KVTAxisSlider;
+    ~KVTVerticalSlider() override = default;
 };

@@ -4,16 +4,17 @@
 
 #include "switches/ckvt_horizontal_switch.h"
 
-class CKVTHorizontalSwitchScan : public CKVTHorizontalSwitch {
- public:
-  using CKVTHorizontalSwitch::CKVTHorizontalSwitch;
-  ~CKVTHorizontalSwitchScan() override = default;
+class CKVTHorizontalSwitchScan : public CKVTHorizontalSwitch
+{
+public:
+    using CKVTHorizontalSwitch::CKVTHorizontalSwitch;
+    ~CKVTHorizontalSwitchScan() override = default;
 
-  void draw(VSTGUI::CDrawContext* context) override;
-  VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
-                                         const VSTGUI::CButtonState& buttons) override;
+    void draw(VSTGUI::CDrawContext* context) override;
+    VSTGUI::CMouseEventResult onMouseMoved(VSTGUI::CPoint& where,
+                                           const VSTGUI::CButtonState& buttons) override;
 
-  CLASS_METHODS(CKVTHorizontalSwitchScan, CKVTHorizontalSwitch)
+    CLASS_METHODS(CKVTHorizontalSwitchScan, CKVTHorizontalSwitch)
 
-  bool scanMode = false;  // show the scan frame instead of the position
+    bool scanMode = false;  // show the scan frame instead of the position
 };

@@ -37,8 +37,7 @@ const int kNumBarPlaces = static_cast<int>(sizeof kBarPlaces / sizeof kBarPlaces
 const BarPlace& barPlace(BarSlot slot)
 {
     for (const BarPlace& place : kBarPlaces) {
-        if (place.slot == slot)
-            return place;
+        if (place.slot == slot) return place;
     }
     return kBarPlaces[0];
 }

@@ -11,10 +11,28 @@ namespace Steinberg {
 namespace Vst {
 
 enum class BarSlot {
-    NameField, PresetMenu, PresetArrows,
-    SaveBank, DefaultBank, LoadBank, SavePreset, DefaultPreset, LoadPreset,
-    StoreA, RecallA, StoreB, RecallB, Manual,
-    SaveMidi, DefaultMidi, LoadMidi, ChannelDisplay, ChannelArrows, CCDisplay, Learn, Forget,
+    NameField,
+    PresetMenu,
+    PresetArrows,
+    SaveBank,
+    DefaultBank,
+    LoadBank,
+    SavePreset,
+    DefaultPreset,
+    LoadPreset,
+    StoreA,
+    RecallA,
+    StoreB,
+    RecallB,
+    Manual,
+    SaveMidi,
+    DefaultMidi,
+    LoadMidi,
+    ChannelDisplay,
+    ChannelArrows,
+    CCDisplay,
+    Learn,
+    Forget,
 };
 
 struct BarPlace {

@@ -68,8 +68,7 @@ std::string runDialog(VSTGUI::CNewFileSelector& selector)
 {
     selector.setAllowMultiFileSelection(false);
     selector.runModal();
-    if (selector.getNumSelectedFiles() != 1 || !selector.getSelectedFile(0))
-        return {};
+    if (selector.getNumSelectedFiles() != 1 || !selector.getSelectedFile(0)) return {};
     return selector.getSelectedFile(0);
 }
 
@@ -77,10 +76,11 @@ std::string runDialog(VSTGUI::CNewFileSelector& selector)
 std::string askForFileToLoad(VSTGUI::CFrame* frame, const FileKind& kind, bool endianReversed,
                              const char* directory)
 {
-    if (!frame)
-        return {};
-    Selector selector(VSTGUI::CNewFileSelector::create(frame, VSTGUI::CNewFileSelector::kSelectFile));
-    std::string title = std::string("Load ") + kind.noun + (endianReversed ? " (endian-reversed)" : "");
+    if (!frame) return {};
+    Selector selector(
+        VSTGUI::CNewFileSelector::create(frame, VSTGUI::CNewFileSelector::kSelectFile));
+    std::string title =
+        std::string("Load ") + kind.noun + (endianReversed ? " (endian-reversed)" : "");
     selector->setTitle(title.c_str());
     selector->setInitialDirectory(directory);
     selector->addFileExtension(VSTGUI::CFileExtension(kind.description, kind.extension));
@@ -88,18 +88,17 @@ std::string askForFileToLoad(VSTGUI::CFrame* frame, const FileKind& kind, bool e
 }
 
 // The path to save to, with the kind's extension, or nothing.
-std::string askForFileToSave(VSTGUI::CFrame* frame, const FileKind& kind, const std::string& directory,
-                             const std::string& proposed)
+std::string askForFileToSave(VSTGUI::CFrame* frame, const FileKind& kind,
+                             const std::string& directory, const std::string& proposed)
 {
-    if (!frame)
-        return {};
-    Selector selector(VSTGUI::CNewFileSelector::create(frame, VSTGUI::CNewFileSelector::kSelectSaveFile));
+    if (!frame) return {};
+    Selector selector(
+        VSTGUI::CNewFileSelector::create(frame, VSTGUI::CNewFileSelector::kSelectSaveFile));
     selector->setTitle((std::string("Save ") + kind.noun).c_str());
     selector->setInitialDirectory(directory.c_str());
     selector->setDefaultSaveName(proposed.c_str());
     std::string path = runDialog(*selector);
-    if (!path.empty())
-        forceExtension(path, kind.extension);
+    if (!path.empty()) forceExtension(path, kind.extension);
     return path;
 }
 
@@ -108,42 +107,42 @@ using LoadOperation = bool (Controller::*)(const char*, bool);
 using SaveOperation = bool (Controller::*)(const char*);
 using RememberedName = const char* (Controller::*)();
 
-void loadThroughDialog(Controller* c, VSTGUI::CFrame* frame, const FileKind& kind, bool endianReversed,
-                       LoadOperation load)
+void loadThroughDialog(Controller* c, VSTGUI::CFrame* frame, const FileKind& kind,
+                       bool endianReversed, LoadOperation load)
 {
-    if (!c)
-        return;
+    if (!c) return;
     const std::string path = askForFileToLoad(frame, kind, endianReversed, c->getSzDir());
-    if (!path.empty())
-        (c->*load)(path.c_str(), endianReversed);
+    if (!path.empty()) (c->*load)(path.c_str(), endianReversed);
 }
 
-void saveThroughDialog(Controller* c, VSTGUI::CFrame* frame, const FileKind& kind, RememberedName remembered,
-                       SaveOperation save, const std::string& unnamed = {})
+void saveThroughDialog(Controller* c, VSTGUI::CFrame* frame, const FileKind& kind,
+                       RememberedName remembered, SaveOperation save,
+                       const std::string& unnamed = {})
 {
-    if (!c)
-        return;
-    const std::string path = askForFileToSave(frame, kind, saveFolder(*c),
-                                              proposedName((c->*remembered)(), unnamed, kind.extension));
-    if (!path.empty())
-        (c->*save)(path.c_str());
+    if (!c) return;
+    const std::string path = askForFileToSave(
+        frame, kind, saveFolder(*c), proposedName((c->*remembered)(), unnamed, kind.extension));
+    if (!path.empty()) (c->*save)(path.c_str());
 }
 
 }  // namespace
 
 void KVTPresetSystemEditor3::loadBank(bool endianReversed)
 {
-    loadThroughDialog(presetController(), getFrame(), kBankFiles, endianReversed, &Controller::loadBank);
+    loadThroughDialog(presetController(), getFrame(), kBankFiles, endianReversed,
+                      &Controller::loadBank);
 }
 
 void KVTPresetSystemEditor3::saveBank()
 {
-    saveThroughDialog(presetController(), getFrame(), kBankFiles, &Controller::getSzBankFile, &Controller::saveBank);
+    saveThroughDialog(presetController(), getFrame(), kBankFiles, &Controller::getSzBankFile,
+                      &Controller::saveBank);
 }
 
 void KVTPresetSystemEditor3::loadPreset(bool endianReversed)
 {
-    loadThroughDialog(presetController(), getFrame(), kPresetFiles, endianReversed, &Controller::loadPreset);
+    loadThroughDialog(presetController(), getFrame(), kPresetFiles, endianReversed,
+                      &Controller::loadPreset);
 }
 
 void KVTPresetSystemEditor3::savePreset()
@@ -151,19 +150,21 @@ void KVTPresetSystemEditor3::savePreset()
     Controller* c = presetController();
     // A preset not saved before is proposed under its own name.
     char name[kNameBufferBytes] = {};
-    if (c)
-        c->getPresetName(name);
-    saveThroughDialog(c, getFrame(), kPresetFiles, &Controller::getSzPresetFile, &Controller::savePreset, name);
+    if (c) c->getPresetName(name);
+    saveThroughDialog(c, getFrame(), kPresetFiles, &Controller::getSzPresetFile,
+                      &Controller::savePreset, name);
 }
 
 void KVTPresetSystemEditor3::loadMidi(bool endianReversed)
 {
-    loadThroughDialog(presetController(), getFrame(), kMidiFiles, endianReversed, &Controller::loadMidi);
+    loadThroughDialog(presetController(), getFrame(), kMidiFiles, endianReversed,
+                      &Controller::loadMidi);
 }
 
 void KVTPresetSystemEditor3::saveMidi()
 {
-    saveThroughDialog(presetController(), getFrame(), kMidiFiles, &Controller::getSzMidiFile, &Controller::saveMidi);
+    saveThroughDialog(presetController(), getFrame(), kMidiFiles, &Controller::getSzMidiFile,
+                      &Controller::saveMidi);
 }
 
 }  // namespace Vst

@@ -10,8 +10,7 @@ namespace Vst {
 
 std::string homeFolder()
 {
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return home;
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
     const passwd* user = getpwuid(getuid());
     return user && user->pw_dir ? user->pw_dir : "";
 }

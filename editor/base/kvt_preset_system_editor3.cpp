@@ -25,8 +25,7 @@ int32 clamp(int32 value, VSTGUI::CCoord low, VSTGUI::CCoord high)
 
 }  // namespace
 
-KVTPresetSystemEditor3::KVTPresetSystemEditor3(EditController* owner)
-    : VSTGUIEditor(owner)
+KVTPresetSystemEditor3::KVTPresetSystemEditor3(EditController* owner) : VSTGUIEditor(owner)
 {
     init();
 }
@@ -49,23 +48,17 @@ KVTPresetSystemController3* KVTPresetSystemEditor3::presetController() const
 
 tresult PLUGIN_API KVTPresetSystemEditor3::onSize(ViewRect* newSize)
 {
-    if (!newSize)
-        return kInvalidArgument;
-    if (frame)
-        frame->setSize(newSize->getWidth(), newSize->getHeight());
+    if (!newSize) return kInvalidArgument;
+    if (frame) frame->setSize(newSize->getWidth(), newSize->getHeight());
     setRect(*newSize);
     return kResultOk;
 }
 
-tresult PLUGIN_API KVTPresetSystemEditor3::canResize()
-{
-    return kResultTrue;
-}
+tresult PLUGIN_API KVTPresetSystemEditor3::canResize() { return kResultTrue; }
 
 tresult PLUGIN_API KVTPresetSystemEditor3::checkSizeConstraint(ViewRect* size)
 {
-    if (!size)
-        return kInvalidArgument;
+    if (!size) return kInvalidArgument;
     size->right = size->left + clamp(size->getWidth(), minimumSize.x, maximumSize.x);
     size->bottom = size->top + clamp(size->getHeight(), minimumSize.y, maximumSize.y);
     return kResultOk;
@@ -73,8 +66,7 @@ tresult PLUGIN_API KVTPresetSystemEditor3::checkSizeConstraint(ViewRect* size)
 
 bool PLUGIN_API KVTPresetSystemEditor3::open(void* parent, const VSTGUI::PlatformType& type)
 {
-    if (frame)
-        return false;
+    if (frame) return false;
     frame = new VSTGUI::CFrame(VSTGUI::CRect(0, 0, kPlainFrameWidth, kPlainFrameHeight), this);
     frame->setBackgroundColor(VSTGUI::kRedCColor);
     return frame->open(parent, type);
@@ -84,8 +76,7 @@ void PLUGIN_API KVTPresetSystemEditor3::close()
 {
     endOpenGestures();
     closePresetBar();
-    if (!frame)
-        return;
+    if (!frame) return;
     // close() gives up the creator's reference; a frame someone else still holds is
     // only emptied and left to them.
     VSTGUI::CFrame* closing = frame;
@@ -108,8 +99,7 @@ tresult PLUGIN_API KVTPresetSystemEditor3::findParameter(int32, int32, ParamID&)
 
 void KVTPresetSystemEditor3::controlBeginEdit(VSTGUI::CControl* control)
 {
-    if (!control || !getController())
-        return;
+    if (!control || !getController()) return;
     gestures.begin(control->getTag());
     getController()->beginEdit(static_cast<ParamID>(control->getTag()));
 }
@@ -124,8 +114,7 @@ void KVTPresetSystemEditor3::endOpenGestures()
 {
     EditController* c = getController();
     for (int32 tag : gestures.takeAll()) {
-        if (c)
-            c->endEdit(static_cast<ParamID>(tag));
+        if (c) c->endEdit(static_cast<ParamID>(tag));
     }
 }
 
@@ -133,33 +122,24 @@ void KVTPresetSystemEditor3::controlTagWillChange(VSTGUI::CControl*) {}
 
 void KVTPresetSystemEditor3::controlTagDidChange(VSTGUI::CControl*) {}
 
-void KVTPresetSystemEditor3::initPresetBar()
-{
-    bar = PresetBarControls();
-}
+void KVTPresetSystemEditor3::initPresetBar() { bar = PresetBarControls(); }
 
-void KVTPresetSystemEditor3::closePresetBar()
-{
-    bar = PresetBarControls();
-}
+void KVTPresetSystemEditor3::closePresetBar() { bar = PresetBarControls(); }
 
 void KVTPresetSystemEditor3::setEditorSizeConstrains(const VSTGUI::CPoint& min,
                                                      const VSTGUI::CPoint& max)
 {
-    if (min.x > max.x || min.y > max.y)
-        return;
+    if (min.x > max.x || min.y > max.y) return;
     minimumSize = min;
     maximumSize = max;
-    if (!frame)
-        return;
+    if (!frame) return;
     ViewRect size(0, 0, static_cast<int32>(frame->getWidth()),
                   static_cast<int32>(frame->getHeight()));
     checkSizeConstraint(&size);
     frame->setSize(size.getWidth(), size.getHeight());
 }
 
-void KVTPresetSystemEditor3::getEditorSizeConstrains(VSTGUI::CPoint& min,
-                                                     VSTGUI::CPoint& max) const
+void KVTPresetSystemEditor3::getEditorSizeConstrains(VSTGUI::CPoint& min, VSTGUI::CPoint& max) const
 {
     min = minimumSize;
     max = maximumSize;
@@ -167,8 +147,7 @@ void KVTPresetSystemEditor3::getEditorSizeConstrains(VSTGUI::CPoint& min,
 
 bool KVTPresetSystemEditor3::requestResize(const VSTGUI::CPoint& size)
 {
-    if (!plugFrame)
-        return false;
+    if (!plugFrame) return false;
     ViewRect wanted(0, 0, static_cast<int32>(size.x), static_cast<int32>(size.y));
     checkSizeConstraint(&wanted);
     return plugFrame->resizeView(this, &wanted) == kResultOk;
@@ -176,8 +155,7 @@ bool KVTPresetSystemEditor3::requestResize(const VSTGUI::CPoint& size)
 
 void KVTPresetSystemEditor3::setChanelParam(double value)
 {
-    if (bar.channelDisplay)
-        bar.channelDisplay->setValue(static_cast<float>(value));
+    if (bar.channelDisplay) bar.channelDisplay->setValue(static_cast<float>(value));
 }
 
 tresult PLUGIN_API KVTPresetSystemEditor3::queryInterface(const TUID iid, void** obj)

@@ -46,9 +46,8 @@ const char* const ccnames[kNumCCNames] = {
 // clang-format on
 
 const char* const chnames[kNumChannelNames] = {
-    "OFF", "Ch 1", "Ch 2", "Ch 3", "Ch 4", "Ch 5",
-    "Ch 6", "Ch 7", "Ch 8", "Ch 9", "Ch 10", "Ch 11",
-    "Ch 12", "Ch 13", "Ch 14", "Ch 15", "Ch 16", "OMNI",
+    "OFF",  "Ch 1",  "Ch 2",  "Ch 3",  "Ch 4",  "Ch 5",  "Ch 6",  "Ch 7",  "Ch 8",
+    "Ch 9", "Ch 10", "Ch 11", "Ch 12", "Ch 13", "Ch 14", "Ch 15", "Ch 16", "OMNI",
 };
 
 namespace {
@@ -57,8 +56,7 @@ namespace {
 int entryOf(float value, int count)
 {
     double index = std::floor(static_cast<double>(value) * count) + 0.5;
-    if (!(index >= 0.0))
-        return 0;
+    if (!(index >= 0.0)) return 0;
     return index >= count - 1 ? count - 1 : static_cast<int>(index);
 }
 

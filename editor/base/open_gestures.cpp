@@ -10,8 +10,7 @@ bool OpenGestures::end(int32 tag)
 {
     // The latest of the tag ends: gestures of one tag nest.
     const auto found = std::find(tags.rbegin(), tags.rend(), tag);
-    if (found == tags.rend())
-        return false;
+    if (found == tags.rend()) return false;
     tags.erase(std::next(found).base());
     return true;
 }

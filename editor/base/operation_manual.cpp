@@ -8,10 +8,7 @@
 namespace Steinberg {
 namespace Vst {
 
-std::string OperationManual::homeRelativePath()
-{
-    return KVT_MANUAL_PATH;
-}
+std::string OperationManual::homeRelativePath() { return KVT_MANUAL_PATH; }
 
 std::string OperationManual::missingMessage()
 {
@@ -21,8 +18,7 @@ std::string OperationManual::missingMessage()
 void OperationManual::open()
 {
     const std::string home = homeFolder();
-    if (!home.empty() && Korventon::documentOpener().open(home + "/" + homeRelativePath()))
-        return;
+    if (!home.empty() && Korventon::documentOpener().open(home + "/" + homeRelativePath())) return;
     Korventon::AlertRequest alert;
     alert.message = missingMessage();
     alert.informative = "";

@@ -23,14 +23,12 @@ constexpr float kStoreDefault = 0.75f;
 // A plain right click on a load button asks for the byte-swapped variant.
 constexpr float kRightClick = 0.5f;
 
-bool isOn(const VSTGUI::CControl* control)
-{
-    return control->getValue() >= 0.5f;
-}
+bool isOn(const VSTGUI::CControl* control) { return control->getValue() >= 0.5f; }
 
 int32 channelOf(double value)
 {
-    return std::min(kNumChannelNames - 1, static_cast<int32>(std::floor(kNumChannelNames * value) + 0.5));
+    return std::min(kNumChannelNames - 1,
+                    static_cast<int32>(std::floor(kNumChannelNames * value) + 0.5));
 }
 
 using Controller = KVTPresetSystemController3;
@@ -71,31 +69,25 @@ void KVTPresetSystemEditor3::sendBarNotification(int32 tag, double value)
 void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
 {
     KVTPresetSystemController3* c = presetController();
-    if (!control || !c)
-        return;
+    if (!control || !c) return;
     const float value = control->getValue();
     const bool rightClick = value == kRightClick;
     const int32 tag = control->getTag();
     for (const DefaultButton& button : kDefaultButtons) {
-        if (button.tag != tag)
-            continue;
+        if (button.tag != tag) continue;
         (c->*(value >= kStoreDefault ? button.store : button.remove))();
-        if (button.notifies)
-            sendBarNotification(tag);
+        if (button.notifies) sendBarNotification(tag);
         return;
     }
     for (const MemoryButton& button : kMemoryButtons) {
-        if (button.tag != tag)
-            continue;
+        if (button.tag != tag) continue;
         (c->*button.act)();
-        if (button.notifies)
-            sendBarNotification(tag);
+        if (button.notifies) sendBarNotification(tag);
         return;
     }
     switch (tag) {
     case kNameFieldTag: {
-        if (control != bar.nameField)
-            return;
+        if (control != bar.nameField) return;
         const int32 k = presetOfFieldValue(value);
         const std::string name = Korventon::cutUtf8(bar.nameField->getText(), kPresetNameBytes);
         if (k == c->getPresetNo()) {
@@ -114,16 +106,13 @@ void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
         return;
     }
     case kPresetArrowsTag: {
-        if (value == 0.f)
-            return;
+        if (value == 0.f) return;
         const int32 current = static_cast<int32>(c->getPresetNo());
         const int32 n = value > 0.f ? std::min(current + 1, kLastPreset) : std::max(current - 1, 0);
         char name[kNameBufferBytes] = {};
         c->getPresetName(name, n);
-        if (bar.presetMenu)
-            bar.presetMenu->setCurrent(n);
-        if (bar.nameField)
-            bar.nameField->setText(name);
+        if (bar.presetMenu) bar.presetMenu->setCurrent(n);
+        if (bar.nameField) bar.nameField->setText(name);
         c->setPresetNo(n);
         c->setPresetName(name);
         sendBarNotification(kPresetArrowsTag);
@@ -188,19 +177,16 @@ void KVTPresetSystemEditor3::valueChanged(VSTGUI::CControl* control)
             c->setIniMidi();
         return;
     case kPresetMenuTag: {
-        if (control != bar.presetMenu)
-            return;
+        if (control != bar.presetMenu) return;
         const int32 k = static_cast<int32>(value + 0.5f);
         const VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(k);
-        if (!entry)
-            return;
+        if (!entry) return;
         // The entry's title outlives the calls below that may retitle the menu.
         const std::string title = entry->getTitle();
         bar.presetMenu->setCurrent(k);
         c->setPresetNo(k);
         c->setPresetName(title.c_str());
-        if (bar.nameField)
-            bar.nameField->setText(title.c_str());
+        if (bar.nameField) bar.nameField->setText(title.c_str());
         sendBarNotification(kPresetMenuTag);
         return;
     }

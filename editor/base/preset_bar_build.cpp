@@ -30,8 +30,7 @@ class BarBitmap
 public:
     explicit BarBitmap(BarSlot slot)
         : bitmap(new CBitmap(VSTGUI::CResourceDescription(barPlace(slot).bitmap)))
-    {
-    }
+    {}
     ~BarBitmap() { bitmap->forget(); }
     BarBitmap(const BarBitmap&) = delete;
     BarBitmap& operator=(const BarBitmap&) = delete;
@@ -63,8 +62,7 @@ void styleText(VSTGUI::CParamDisplay* display, VSTGUI::CFontRef font, const VSTG
 void KVTPresetSystemEditor3::openPresetBar(VSTGUI::CViewContainer* container)
 {
     KVTPresetSystemController3* c = presetController();
-    if (!container || !c)
-        return;
+    if (!container || !c) return;
     using Listener = VSTGUI::CControlListener;
     Listener* listener = this;
 
@@ -77,8 +75,8 @@ void KVTPresetSystemEditor3::openPresetBar(VSTGUI::CViewContainer* container)
     const double nameHeight = VSTGUI::gNormalFontSmall->getSize() + kNameFieldPadding;
     nameRect.top = kNameFieldCentreY - nameHeight / 2;
     nameRect.bottom = nameRect.top + nameHeight;
-    bar.nameField = place(container,
-                          new CKVTTextEdit(nameRect, listener, kNameFieldTag, name, background, 0, false));
+    bar.nameField = place(
+        container, new CKVTTextEdit(nameRect, listener, kNameFieldTag, name, background, 0, false));
     bar.nameField->setBackOffset(CPoint(nameRect.left, nameRect.top));
     bar.nameField->setBackColor(VSTGUI::CColor(255, 255, 255, 255));
     styleText(bar.nameField, VSTGUI::gNormalFontSmall, textColor);
@@ -101,20 +99,23 @@ void KVTPresetSystemEditor3::openPresetBar(VSTGUI::CViewContainer* container)
     auto rocker = [&](BarSlot slot) {
         BarBitmap art(slot);
         const BarPlace& p = barPlace(slot);
-        return place(container, new CKVRockerSwitch(p.rect(), listener, p.tag, art.frameHeight(kRockerFrames),
-                                                    art.get(), CPoint(), VSTGUI::CRockerSwitch::kHorizontal));
+        return place(container,
+                     new CKVRockerSwitch(p.rect(), listener, p.tag, art.frameHeight(kRockerFrames),
+                                         art.get(), CPoint(), VSTGUI::CRockerSwitch::kHorizontal));
     };
     auto fileButton = [&](BarSlot slot) {
         BarBitmap art(slot);
         const BarPlace& p = barPlace(slot);
-        return place(container, new CSaveLoadButton(p.rect(), listener, p.tag, art.frameHeight(kButtonFrames),
-                                                    art.get(), CPoint()));
+        return place(container,
+                     new CSaveLoadButton(p.rect(), listener, p.tag, art.frameHeight(kButtonFrames),
+                                         art.get(), CPoint()));
     };
     auto kickButton = [&](BarSlot slot, bool doubleClickOnly) {
         BarBitmap art(slot);
         const BarPlace& p = barPlace(slot);
-        return place(container, new CKVKickButton(p.rect(), listener, p.tag, art.frameHeight(kButtonFrames),
-                                                  art.get(), CPoint(), doubleClickOnly));
+        return place(container,
+                     new CKVKickButton(p.rect(), listener, p.tag, art.frameHeight(kButtonFrames),
+                                       art.get(), CPoint(), doubleClickOnly));
     };
     auto onOffButton = [&](BarSlot slot) {
         BarBitmap art(slot);
@@ -152,7 +153,8 @@ void KVTPresetSystemEditor3::openPresetBar(VSTGUI::CViewContainer* container)
         bar.channelDisplay->setBackOffset(CPoint(area.left, area.top));
         bar.channelDisplay->setValueToStringProc(convertChannelProc);
         styleText(bar.channelDisplay, VSTGUI::gNormalFontSmaller, textColor);
-        bar.channelDisplay->setValue(static_cast<float>(c->getParamNormalized(kMidiChannelParamId)));
+        bar.channelDisplay->setValue(
+            static_cast<float>(c->getParamNormalized(kMidiChannelParamId)));
         bar.channelDisplay->setWheelSteps(kNumChannelNames);
     }
 

@@ -31,8 +31,7 @@ void KVTPresetSystemEditor3::showInNameField(double fieldValue, const char* name
         return;
     }
     bar.nameField->setValue(static_cast<float>(fieldValue));
-    if (name)
-        bar.nameField->setText(name);
+    if (name) bar.nameField->setText(name);
 }
 
 void KVTPresetSystemEditor3::showStoredName(double fieldValue)
@@ -41,8 +40,7 @@ void KVTPresetSystemEditor3::showStoredName(double fieldValue)
     const int32 current = static_cast<int32>(c->getPresetNo());
     char name[kNameBufferBytes] = {};
     c->getPresetName(name);
-    if (VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(current))
-        entry->setTitle(name);
+    if (VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(current)) entry->setTitle(name);
     bar.presetMenu->setCurrent(current);
     showInNameField(fieldValue, name);
 }
@@ -52,7 +50,8 @@ void KVTPresetSystemEditor3::showMenuSelection()
     const int32 current = static_cast<int32>(presetController()->getPresetNo());
     bar.presetMenu->setCurrent(current);
     const VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(current);
-    showInNameField(static_cast<double>(current) / kLastPreset, entry ? entry->getTitle() : nullptr);
+    showInNameField(static_cast<double>(current) / kLastPreset,
+                    entry ? entry->getTitle() : nullptr);
 }
 
 void KVTPresetSystemEditor3::showAllNames()
@@ -61,8 +60,7 @@ void KVTPresetSystemEditor3::showAllNames()
     for (int32 i = 0; i <= kLastPreset; ++i) {
         char name[kNameBufferBytes] = {};
         c->getPresetName(name, i);
-        if (VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(i))
-            entry->setTitle(name);
+        if (VSTGUI::CMenuItem* entry = bar.presetMenu->getEntry(i)) entry->setTitle(name);
     }
     const int32 current = static_cast<int32>(c->getPresetNo());
     showStoredName(static_cast<double>(current) / kLastPreset);
@@ -71,8 +69,7 @@ void KVTPresetSystemEditor3::showAllNames()
 void KVTPresetSystemEditor3::setParameter(uint32 tag, double value)
 {
     KVTPresetSystemController3* c = presetController();
-    if (!c || !bar.presetMenu || !bar.nameField)
-        return;
+    if (!c || !bar.presetMenu || !bar.nameField) return;
     const double currentValue = static_cast<double>(c->getPresetNo()) / kLastPreset;
     switch (tag) {
     case kNameFieldTag:
@@ -112,7 +109,8 @@ void KVTPresetSystemEditor3::refreshCCDisplay(const VSTGUI::CPoint& where)
             show(inactiveColor, kCCNotAvailable);
         } else if (id < kNumUserParams) {
             const int64 cc = c->getMidiCC(id);
-            show(textColor, cc >= kFirstMidiCC && cc <= kLastMidiCC ? static_cast<int32>(cc) : kCCNotAssigned);
+            show(textColor,
+                 cc >= kFirstMidiCC && cc <= kLastMidiCC ? static_cast<int32>(cc) : kCCNotAssigned);
         } else {
             show(textColor, kCCEmpty);
         }
@@ -128,20 +126,18 @@ void KVTPresetSystemEditor3::refreshCCDisplay(const VSTGUI::CPoint& where)
 void KVTPresetSystemEditor3::refreshMidiButtons()
 {
     KVTPresetSystemController3* c = presetController();
-    if (bar.learn)
-        bar.learn->setValue(c->midiLearn.learning ? 1.f : 0.f);
-    if (bar.forget)
-        bar.forget->setValue(c->midiLearn.forgetting ? 1.f : 0.f);
+    if (bar.learn) bar.learn->setValue(c->midiLearn.learning ? 1.f : 0.f);
+    if (bar.forget) bar.forget->setValue(c->midiLearn.forgetting ? 1.f : 0.f);
     if (bar.channelDisplay)
-        bar.channelDisplay->setValue(static_cast<float>(c->getParamNormalized(kMidiChannelParamId)));
+        bar.channelDisplay->setValue(
+            static_cast<float>(c->getParamNormalized(kMidiChannelParamId)));
 }
 
-VSTGUI::CMessageResult KVTPresetSystemEditor3::notify(VSTGUI::CBaseObject*, VSTGUI::IdStringPtr message)
+VSTGUI::CMessageResult KVTPresetSystemEditor3::notify(VSTGUI::CBaseObject*,
+                                                      VSTGUI::IdStringPtr message)
 {
-    if (message != VSTGUI::CVSTGUITimer::kMsgTimer)
-        return VSTGUI::kMessageUnknown;
-    if (!frame)
-        return VSTGUI::kMessageNotified;
+    if (message != VSTGUI::CVSTGUITimer::kMsgTimer) return VSTGUI::kMessageUnknown;
+    if (!frame) return VSTGUI::kMessageNotified;
     VSTGUI::CPoint where;
     if (bar.ccDisplay && presetController() && frame->getCurrentMouseLocation(where)) {
         refreshCCDisplay(where);

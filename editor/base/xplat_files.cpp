@@ -7,17 +7,14 @@ namespace Vst {
 
 int64_t XPlatFileOpen(const char* name, const char* directory, FILE** file, bool write)
 {
-    if (!file)
-        return 0;
+    if (!file) return 0;
     *file = nullptr;
     // Joined without a fixed buffer, so no length of folder or name can overrun it.
     const std::string path = std::string(directory ? directory : "") + (name ? name : "");
     FILE* opened = std::fopen(path.c_str(), write ? "wb+" : "rb+");
-    if (!opened)
-        return 0;
+    if (!opened) return 0;
     *file = opened;
-    if (std::fseek(opened, 0, SEEK_END) != 0)
-        return 0;
+    if (std::fseek(opened, 0, SEEK_END) != 0) return 0;
     const long size = std::ftell(opened);
     std::fseek(opened, 0, SEEK_SET);
     return size > 0 ? size : 0;
@@ -25,16 +22,14 @@ int64_t XPlatFileOpen(const char* name, const char* directory, FILE** file, bool
 
 void XPlatFileClose(FILE* file)
 {
-    if (file)
-        std::fclose(file);
+    if (file) std::fclose(file);
 }
 
 void XPlatGetFileNameAndDir(const char* path, std::string& name, std::string& directory)
 {
     const std::string whole = path ? path : "";
     const size_t slash = whole.rfind('/');
-    if (slash == std::string::npos)
-        return;
+    if (slash == std::string::npos) return;
     directory = whole.substr(0, slash + 1);
     name = whole.substr(slash + 1);
 }

@@ -5,10 +5,7 @@
 namespace Steinberg {
 namespace Vst {
 
-const FUID& templateControllerClassId()
-{
-    return TemplateController3::cid;
-}
+const FUID& templateControllerClassId() { return TemplateController3::cid; }
 
 }  // namespace Vst
 }  // namespace Steinberg

@@ -8,7 +8,8 @@ namespace Steinberg {
 namespace Vst {
 
 // What a block's parameter changes are applied to.
-class ParameterChangeTarget {
+class ParameterChangeTarget
+{
 public:
     // Stores the value as the id's last applied value and acts on it.
     virtual void applyParameter(ParamID id, float value) = 0;

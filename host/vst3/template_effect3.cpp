@@ -17,7 +17,8 @@ const FUID TemplateEffect3::cid(0x4B564C33, 0x4C756D69, 0x76617233, 0x436F6D70);
 namespace {
 
 // The processor as the target of a block's parameter changes.
-class ProcessorTarget final : public ParameterChangeTarget {
+class ProcessorTarget final : public ParameterChangeTarget
+{
 public:
     explicit ProcessorTarget(Korventon::TemplateProcessor& processor) : processor_(processor) {}
 
@@ -61,17 +62,11 @@ struct FirstChannels {
     Sample* channel[2];
 };
 
-bool isUsableRate(double rate)
-{
-    return rate >= 1.0 && std::isfinite(rate);
-}
+bool isUsableRate(double rate) { return rate >= 1.0 && std::isfinite(rate); }
 
 }  // namespace
 
-TemplateEffect3::TemplateEffect3()
-{
-    setControllerClass(templateControllerClassId());
-}
+TemplateEffect3::TemplateEffect3() { setControllerClass(templateControllerClassId()); }
 
 tresult PLUGIN_API TemplateEffect3::initialize(FUnknown* context)
 {
@@ -93,8 +88,7 @@ void TemplateEffect3::installBuses(const TChar* inName, SpeakerArrangement inArr
 }
 
 tresult PLUGIN_API TemplateEffect3::setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
-                                                       SpeakerArrangement* outputs,
-                                                       int32 numOuts)
+                                                       SpeakerArrangement* outputs, int32 numOuts)
 {
     if (numIns != 1 || numOuts != 1 || !inputs || !outputs) return kResultFalse;
     const int32 in = SpeakerArr::getChannelCount(inputs[0]);
@@ -116,7 +110,7 @@ tresult PLUGIN_API TemplateEffect3::setBusArrangements(SpeakerArrangement* input
 tresult PLUGIN_API TemplateEffect3::canProcessSampleSize(int32 symbolicSampleSize)
 {
     return symbolicSampleSize == kSample32 || symbolicSampleSize == kSample64 ? kResultTrue
-                                                                             : kResultFalse;
+                                                                              : kResultFalse;
 }
 
 uint32 PLUGIN_API TemplateEffect3::getLatencySamples()
@@ -139,10 +133,7 @@ tresult PLUGIN_API TemplateEffect3::setActive(TBool /*state*/)
     return kResultOk;
 }
 
-tresult PLUGIN_API TemplateEffect3::setState(IBStream* /*state*/)
-{
-    return kResultOk;
-}
+tresult PLUGIN_API TemplateEffect3::setState(IBStream* /*state*/) { return kResultOk; }
 
 tresult PLUGIN_API TemplateEffect3::getState(IBStream* state)
 {

@@ -28,8 +28,7 @@ public:
     // to stereo are taken as given; other channel counts install plain stereo
     // buses and answer kResultFalse. Other bus counts change nothing.
     tresult PLUGIN_API setBusArrangements(SpeakerArrangement* inputs, int32 numIns,
-                                          SpeakerArrangement* outputs,
-                                          int32 numOuts) SMTG_OVERRIDE;
+                                          SpeakerArrangement* outputs, int32 numOuts) SMTG_OVERRIDE;
     tresult PLUGIN_API canProcessSampleSize(int32 symbolicSampleSize) SMTG_OVERRIDE;
     uint32 PLUGIN_API getLatencySamples() SMTG_OVERRIDE;
     // Readies the processor for the setup's rate and keeps the setup; a rate

@@ -15,10 +15,8 @@ bool writeAll(int fd, const uint8_t* p, size_t n)
 {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
         p += w;
         n -= size_t(w);
     }
@@ -27,7 +25,8 @@ bool writeAll(int fd, const uint8_t* p, size_t n)
 
 bool isStale(const struct stat& st, time_t now)
 {
-    return S_ISREG(st.st_mode) && st.st_uid == geteuid() && now - st.st_mtime >= kStaleTemporarySeconds;
+    return S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+           now - st.st_mtime >= kStaleTemporarySeconds;
 }
 
 }  // namespace
@@ -47,14 +46,13 @@ bool commitReplacement(int fd, const std::string& temp, const std::string& targe
 void removeStaleTemporaries(const std::string& folder, bool (*isTemporary)(const std::string& name))
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir)
-        return;
+    if (!dir) return;
     const int fd = dirfd(dir);
     const time_t now = time(nullptr);
     while (const dirent* entry = readdir(dir)) {
         struct stat st {};
-        if (isTemporary(entry->d_name) && fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            isStale(st, now))
+        if (isTemporary(entry->d_name) &&
+            fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && isStale(st, now))
             unlinkat(fd, entry->d_name, 0);
     }
     closedir(dir);

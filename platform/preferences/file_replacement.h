@@ -26,6 +26,7 @@ bool commitReplacement(int fd, const std::string& temp, const std::string& targe
 // Removes from folder ("" for the working folder) each entry whose name
 // isTemporary accepts, but only a regular file (never a link or a folder) of
 // this user, last changed at least kStaleTemporarySeconds ago.
-void removeStaleTemporaries(const std::string& folder, bool (*isTemporary)(const std::string& name));
+void removeStaleTemporaries(const std::string& folder,
+                            bool (*isTemporary)(const std::string& name));
 
 }  // namespace Korventon

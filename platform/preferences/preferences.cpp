@@ -36,8 +36,8 @@ bool hasKeyCharacters(const std::string& name)
 {
     if (name.empty() || name.size() > kMaxKeyChars || name[0] == '.') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '.' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -50,7 +50,8 @@ bool isKeyTemporary(const std::string& name)
     if (name.size() <= kSuffix || name[name.size() - kSuffix] != '.') return false;
     for (size_t i = name.size() - kSuffix + 1; i < name.size(); ++i) {
         const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
     }
     return hasKeyCharacters(name.substr(0, name.size() - kSuffix));
 }
@@ -78,10 +79,7 @@ bool Preferences::isValidKey(const std::string& key)
     return hasKeyCharacters(key) && !isKeyTemporary(key);
 }
 
-bool Preferences::folderUsable() const
-{
-    return !folder_.empty() && makeFolders(folder_);
-}
+bool Preferences::folderUsable() const { return !folder_.empty() && makeFolders(folder_); }
 
 bool Preferences::write(const std::string& key, const void* data, size_t size)
 {
@@ -90,7 +88,8 @@ bool Preferences::write(const std::string& key, const void* data, size_t size)
     // The same bytes stored already: nothing to write and nothing to wait for on the disk.
     const auto* bytes = static_cast<const uint8_t*>(data);
     const std::optional<std::vector<uint8_t>> stored = read(key);
-    if (stored && stored->size() == size && std::equal(stored->begin(), stored->end(), bytes)) return true;
+    if (stored && stored->size() == size && std::equal(stored->begin(), stored->end(), bytes))
+        return true;
     removeStaleTemporaries(folder_, isKeyTemporary);
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());

@@ -16,7 +16,8 @@ namespace Korventon {
 // file alone. A write clears away the stale temporary files ("Key.XXXXXX")
 // that earlier writes left when they never finished. A key whose file is not
 // a regular one (a FIFO, a device, a folder) has no value.
-class Preferences {
+class Preferences
+{
 public:
     // root: the folder that holds the domain folders; empty for the XDG one.
     explicit Preferences(std::string domain, std::string root = {});

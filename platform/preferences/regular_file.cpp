@@ -11,16 +11,14 @@ std::optional<std::vector<uint8_t>> readRegularFile(const std::string& path, siz
 {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    if (fd < 0) return std::nullopt;
     std::vector<uint8_t> bytes;
     struct stat st {};
     bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= maxBytes;
     uint8_t block[4096];
     while (ok) {
         const ssize_t n = ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
             break;
@@ -30,8 +28,7 @@ std::optional<std::vector<uint8_t>> readRegularFile(const std::string& path, siz
         ok = bytes.size() <= maxBytes;
     }
     ::close(fd);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return bytes;
 }
 

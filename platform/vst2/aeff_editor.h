@@ -7,7 +7,8 @@
 
 class AudioEffect;
 
-class AEffEditor {
+class AEffEditor
+{
 public:
     explicit AEffEditor(AudioEffect* owner = nullptr) : effect(owner) {}
     virtual ~AEffEditor() = default;

@@ -8,7 +8,8 @@
 
 class AEffEditor;
 
-class AudioEffect {
+class AudioEffect
+{
 public:
     AudioEffect(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams);
     virtual ~AudioEffect();
@@ -28,8 +29,7 @@ public:
     virtual void setBlockSize(VstInt32 size) { blockSize = size; }
 
     virtual void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) = 0;
-    virtual void processDoubleReplacing(double** inputs, double** outputs,
-                                        VstInt32 sampleFrames) {}
+    virtual void processDoubleReplacing(double** inputs, double** outputs, VstInt32 sampleFrames) {}
 
     virtual void setParameter(VstInt32 index, float value) {}
     virtual float getParameter(VstInt32 index) { return 0.0f; }

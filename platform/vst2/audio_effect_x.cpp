@@ -7,8 +7,7 @@
 
 AudioEffectX::AudioEffectX(audioMasterCallback host, VstInt32 programs, VstInt32 params)
     : AudioEffect(host, programs, params)
-{
-}
+{}
 
 template <typename Answer>
 VstIntPtr AudioEffectX::answerText(void* ptr, size_t capacity, Answer answer)
@@ -63,9 +62,11 @@ VstIntPtr AudioEffectX::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr va
     case effSetBypass:
         return setBypass(value != 0) ? 1 : 0;
     case effGetEffectName:
-        return answerText(ptr, kVstMaxEffectNameLen, [&](char* text) { return getEffectName(text); });
+        return answerText(ptr, kVstMaxEffectNameLen,
+                          [&](char* text) { return getEffectName(text); });
     case effGetVendorString:
-        return answerText(ptr, kVstMaxVendorStrLen, [&](char* text) { return getVendorString(text); });
+        return answerText(ptr, kVstMaxVendorStrLen,
+                          [&](char* text) { return getVendorString(text); });
     case effGetProductString:
         return answerText(ptr, kVstMaxProductStrLen,
                           [&](char* text) { return getProductString(text); });
@@ -80,7 +81,8 @@ VstIntPtr AudioEffectX::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr va
     case effGetTailSize:
         return getTailSize();
     case effGetParameterProperties:
-        return ptr && getParameterProperties(index, static_cast<VstParameterProperties*>(ptr)) ? 1 : 0;
+        return ptr && getParameterProperties(index, static_cast<VstParameterProperties*>(ptr)) ? 1
+                                                                                               : 0;
     case effGetVstVersion:
         return getVstVersion();
     case effEditKeyDown:
@@ -102,7 +104,8 @@ VstIntPtr AudioEffectX::dispatchEditorKeys(VstInt32 opcode, VstInt32 index, VstI
                                            float opt)
 {
     if (!editor) return 0;
-    if (opcode == effSetEditKnobMode) return editor->setKnobMode(static_cast<VstInt32>(value)) ? 1 : 0;
+    if (opcode == effSetEditKnobMode)
+        return editor->setKnobMode(static_cast<VstInt32>(value)) ? 1 : 0;
     VstKeyCode key{};
     key.character = index;
     key.virt = static_cast<unsigned char>(value);
@@ -134,12 +137,6 @@ bool AudioEffectX::sizeWindow(VstInt32 width, VstInt32 height)
     return callHost(audioMasterSizeWindow, width, height) != 0;
 }
 
-bool AudioEffectX::beginEdit(VstInt32 index)
-{
-    return callHost(audioMasterBeginEdit, index) != 0;
-}
+bool AudioEffectX::beginEdit(VstInt32 index) { return callHost(audioMasterBeginEdit, index) != 0; }
 
-bool AudioEffectX::endEdit(VstInt32 index)
-{
-    return callHost(audioMasterEndEdit, index) != 0;
-}
+bool AudioEffectX::endEdit(VstInt32 index) { return callHost(audioMasterEndEdit, index) != 0; }

@@ -12,7 +12,8 @@
 #include "vst2/speakers.h"
 #include "vst2/time_info.h"
 
-class AudioEffectX : public AudioEffect {
+class AudioEffectX : public AudioEffect
+{
 public:
     AudioEffectX(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams);
 
@@ -35,13 +36,9 @@ public:
     }
 
     virtual bool getInputProperties(VstInt32 index, VstPinProperties* properties) { return false; }
-    virtual bool getOutputProperties(VstInt32 index, VstPinProperties* properties)
-    {
-        return false;
-    }
+    virtual bool getOutputProperties(VstInt32 index, VstPinProperties* properties) { return false; }
     // Either arrangement may be absent.
-    virtual bool setSpeakerArrangement(VstSpeakerArrangement* input,
-                                       VstSpeakerArrangement* output)
+    virtual bool setSpeakerArrangement(VstSpeakerArrangement* input, VstSpeakerArrangement* output)
     {
         return false;
     }

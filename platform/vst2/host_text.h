@@ -12,7 +12,8 @@ void copyHostText(char* dst, size_t capacity, const char* src);
 // host's own; deliver() then hands the host no more than its buffer holds.
 // The scratch starts as a copy of the host's buffer, since some hosts put a
 // request there (a value to show, for example).
-class HostTextAnswer {
+class HostTextAnswer
+{
 public:
     HostTextAnswer(const char* hostBuffer, size_t hostCapacity);
     char* text() { return scratch_; }

@@ -3,7 +3,4 @@
 
 extern "C" KVT_VST2_EXPORT AEffect* legacyMainEntry(audioMasterCallback host) __asm__("main");
 
-AEffect* legacyMainEntry(audioMasterCallback host)
-{
-    return VSTPluginMain(host);
-}
+AEffect* legacyMainEntry(audioMasterCallback host) { return VSTPluginMain(host); }

@@ -42,8 +42,8 @@ AudioBus* AudioEffect::addAudioInput(const TChar* name, SpeakerArrangement arr, 
     return append(audioInputs, new AudioBus(name, busType, flags, arr));
 }
 
-AudioBus* AudioEffect::addAudioOutput(const TChar* name, SpeakerArrangement arr,
-                                      BusType busType, int32 flags)
+AudioBus* AudioEffect::addAudioOutput(const TChar* name, SpeakerArrangement arr, BusType busType,
+                                      int32 flags)
 {
     return append(audioOutputs, new AudioBus(name, busType, flags, arr));
 }
@@ -106,15 +106,9 @@ tresult PLUGIN_API AudioEffect::setupProcessing(ProcessSetup& newSetup)
     return kResultOk;
 }
 
-tresult PLUGIN_API AudioEffect::setProcessing(TBool /*state*/)
-{
-    return kNotImplemented;
-}
+tresult PLUGIN_API AudioEffect::setProcessing(TBool /*state*/) { return kNotImplemented; }
 
-tresult PLUGIN_API AudioEffect::process(ProcessData& /*data*/)
-{
-    return kNotImplemented;
-}
+tresult PLUGIN_API AudioEffect::process(ProcessData& /*data*/) { return kNotImplemented; }
 
 }  // namespace Vst
 }  // namespace Steinberg

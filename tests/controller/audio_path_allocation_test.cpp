@@ -24,8 +24,7 @@ std::atomic<long> allocations{0};
 void* operator new(std::size_t n)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
+    if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) { return operator new(n); }
@@ -86,8 +85,11 @@ struct AudioThreadCalls {
         ParamID id;
         int cc;
     };
-    static constexpr Mapping kMapped[] = {{kTremoloId, 20}, {kSpeedButtonId, 64}, {kSyncId, 21},
-                                          {kFastLeftBaseId, 22}, {kLeverId, 23}};
+    static constexpr Mapping kMapped[] = {{kTremoloId, 20},
+                                          {kSpeedButtonId, 64},
+                                          {kSyncId, 21},
+                                          {kFastLeftBaseId, 22},
+                                          {kLeverId, 23}};
     IPtr<TemplateController3> controller{new TemplateController3, false};
     IPtr<SummingEditor> editor{new SummingEditor(controller), false};
 };

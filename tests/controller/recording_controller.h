@@ -61,8 +61,7 @@ public:
     {
         std::vector<double> found;
         for (const Call& call : calls) {
-            if (call.what == what && call.tag == tag)
-                found.push_back(call.value);
+            if (call.what == what && call.tag == tag) found.push_back(call.value);
         }
         return found;
     }
@@ -96,8 +95,7 @@ public:
     {
         std::vector<Call> found;
         for (const Call& call : received)
-            if (call.tag == tag)
-                found.push_back(call);
+            if (call.tag == tag) found.push_back(call);
         return found;
     }
     std::vector<Call> received;

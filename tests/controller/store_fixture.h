@@ -22,7 +22,8 @@ class TempFolder
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvt-store-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kvt-store-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern + "/" : std::string();
     }
     ~TempFolder() { std::filesystem::remove_all(path_); }
@@ -46,7 +47,8 @@ inline std::vector<uint8_t> readBytes(const std::string& path)
 inline void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 inline Steinberg::IPtr<RecordingController> storeController(const TempFolder& preferences)
@@ -67,7 +69,8 @@ struct StoreState {
 
     bool operator==(const StoreState& o) const
     {
-        return rows == o.rows && current == o.current && ccOfParam == o.ccOfParam && channel == o.channel;
+        return rows == o.rows && current == o.current && ccOfParam == o.ccOfParam &&
+               channel == o.channel;
     }
 };
 
@@ -77,8 +80,7 @@ inline StoreState stateOf(RecordingController& c)
     const auto* bank = reinterpret_cast<const uint8_t*>(c.presetBank()->presets);
     s.rows.assign(bank, bank + sizeof c.presetBank()->presets);
     s.current = c.getPresetNo();
-    for (int p = 0; p < 44; ++p)
-        s.ccOfParam.push_back(c.getMidiCC(p));
+    for (int p = 0; p < 44; ++p) s.ccOfParam.push_back(c.getMidiCC(p));
     s.channel = c.midiMap()->midiChannel;
     return s;
 }
@@ -100,8 +102,7 @@ inline void editStore(RecordingController& c)
 inline bool raisedApplyingFlag(const RecordingController& c)
 {
     for (const Call& call : c.calls) {
-        if (call.tag == Korventon::kPresetApplyingParamId && call.value == 1.0)
-            return true;
+        if (call.tag == Korventon::kPresetApplyingParamId && call.value == 1.0) return true;
     }
     return false;
 }

@@ -14,8 +14,7 @@ TEST_F(EditorWindow, EveryTagFromTheAudioThreadIsStoredWithoutAllocating)
     long allocated = -1;
     std::thread audio([&] {
         const long before = Korventon::allocationCount();
-        for (uint32 tag = 0; tag <= 340; ++tag)
-            editor->setParameter(tag, 0.25);
+        for (uint32 tag = 0; tag <= 340; ++tag) editor->setParameter(tag, 0.25);
         allocated = Korventon::allocationCount() - before;
     });
     audio.join();

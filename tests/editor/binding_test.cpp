@@ -23,24 +23,23 @@ struct Follow {
 };
 
 const Follow kFollows[] = {
-    {0, 1.0, 0, 0, 1.0f},       // Bypass
-    {1, 1.0, 1, 0, 1.0f},       // Sync
-    {14, 0.3, 14, 0, 0.3f},     // a knob
-    {20, 0.7, 20, 0, 0.7f},     // a variation knob
-    {20, 0.7, 20, 1, 0.7f},     // and its twin
-    {9, 1.0, 9, 0, 1.0f},       // the lever
-    {9, 1.0, 10, 0, 1.0f},      // moves the Speed button with it
-    {10, 0.0, 10, 0, 0.0f},     // Speed
-    {11, 1.0, 11, 0, 1.0f},     // Stop
-    {36, 0.5, 36, 0, 0.5f},     // Lever Mode
-    {37, 1.0, 37, 0, 1.0f},     // Speed Mode
-    {8, 0.6, 8, 0, 0.6f},       // the mode knob
-    {8, 0.6, 306, 0, 1.0f},     // lights C2
-    {8, 0.6, 305, 0, 0.0f},     // and no other
-    {8, 0.95, 308, 0, 1.0f},    // C3
-    {8, 0.95, 306, 0, 0.0f},
-    {2, 1.0, 2, 0, 1.0f},       // the mode switch
-    {40, 0.7, 14, 0, 0.5f},     // an id without a view changes nothing
+    {0, 1.0, 0, 0, 1.0f},                           // Bypass
+    {1, 1.0, 1, 0, 1.0f},                           // Sync
+    {14, 0.3, 14, 0, 0.3f},                         // a knob
+    {20, 0.7, 20, 0, 0.7f},                         // a variation knob
+    {20, 0.7, 20, 1, 0.7f},                         // and its twin
+    {9, 1.0, 9, 0, 1.0f},                           // the lever
+    {9, 1.0, 10, 0, 1.0f},                          // moves the Speed button with it
+    {10, 0.0, 10, 0, 0.0f},                         // Speed
+    {11, 1.0, 11, 0, 1.0f},                         // Stop
+    {36, 0.5, 36, 0, 0.5f},                         // Lever Mode
+    {37, 1.0, 37, 0, 1.0f},                         // Speed Mode
+    {8, 0.6, 8, 0, 0.6f},                           // the mode knob
+    {8, 0.6, 306, 0, 1.0f},                         // lights C2
+    {8, 0.6, 305, 0, 0.0f},                         // and no other
+    {8, 0.95, 308, 0, 1.0f},                        // C3
+    {8, 0.95, 306, 0, 0.0f}, {2, 1.0, 2, 0, 1.0f},  // the mode switch
+    {40, 0.7, 14, 0, 0.5f},                         // an id without a view changes nothing
 };
 
 TEST_F(EditorWindow, ControlsFollowParameterChanges)

@@ -20,8 +20,7 @@ std::vector<Call> callsOf(const RecordingController& c, ParamID tag)
 {
     std::vector<Call> found;
     for (const Call& call : c.calls)
-        if (call.tag == tag)
-            found.push_back(call);
+        if (call.tag == tag) found.push_back(call);
     return found;
 }
 
@@ -51,10 +50,10 @@ struct Click {
 TEST_F(EditorWindow, ClicksBecomeEditsOfTheirParameters)
 {
     const Click kClicks[] = {
-        {CPoint(290, 166), 1, {1.0}},                           // Sync on
-        {CPoint(175, 279), 0, {1.0}},                           // Bypass on
-        {CPoint(309, 197), 8, {static_cast<double>(0.8f)}},     // the label V3
-        {CPoint(309, 275), 8, {0.0}},                           // the label V1
+        {CPoint(290, 166), 1, {1.0}},                        // Sync on
+        {CPoint(175, 279), 0, {1.0}},                        // Bypass on
+        {CPoint(309, 197), 8, {static_cast<double>(0.8f)}},  // the label V3
+        {CPoint(309, 275), 8, {0.0}},                        // the label V1
     };
     for (const Click& click : kClicks) {
         SCOPED_TRACE(click.tag);
@@ -121,8 +120,7 @@ std::vector<std::string> gesturesOf(const RecordingController& c, ParamID tag)
 {
     std::vector<std::string> found;
     for (const Call& call : callsOf(c, tag))
-        if (call.what == "begin" || call.what == "end")
-            found.push_back(call.what);
+        if (call.what == "begin" || call.what == "end") found.push_back(call.what);
     return found;
 }
 

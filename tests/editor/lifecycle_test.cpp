@@ -32,11 +32,11 @@ TEST_F(EditorWindow, OpeningAgainLeavesOneSetOfViewsAndFreshStatorWeights)
 TEST_F(EditorWindow, OpenTakesEverySettingFromTheController)
 {
     closeEditor();
-    controller->setParamNormalized(2, 1.0);    // B D
-    controller->setParamNormalized(36, 1.0);   // Swi3
-    controller->setParamNormalized(9, 0.5);    // lever in the middle
-    controller->setParamNormalized(11, 0.0);   // Stop off
-    controller->setParamNormalized(37, 1.0);   // Trigger
+    controller->setParamNormalized(2, 1.0);   // B D
+    controller->setParamNormalized(36, 1.0);  // Swi3
+    controller->setParamNormalized(9, 0.5);   // lever in the middle
+    controller->setParamNormalized(11, 0.0);  // Stop off
+    controller->setParamNormalized(37, 1.0);  // Trigger
     openEditor();
     EXPECT_EQ(editor->currentBackground, editor->backgroundBD);
     EXPECT_TRUE(control(20, 0)->isVisible());

@@ -77,8 +77,7 @@ TEST_F(EditorTimer, TheStatorLedsShowBalanceAndBrightness)
     editor->setParameter(274, 0.3);
     editor->setParameter(0, 1.0);  // bypass: dark at the first tick
     editor->tick();
-    for (LEDMovieBitmap* led : editor->statorLeds)
-        EXPECT_EQ(led->getAlphaValue(), 0.0f);
+    for (LEDMovieBitmap* led : editor->statorLeds) EXPECT_EQ(led->getAlphaValue(), 0.0f);
     EXPECT_EQ(editor->statorLeft[3], 0.0f);
 }
 
@@ -154,7 +153,8 @@ TEST_F(EditorTimer, MidiLearnPromptsNameTheParameterAndItsController)
     learn.learning = true;
     learn.learnParam = 12;
     editor->tick();
-    EXPECT_EQ(line(), "MIDI Learn for: " + nameOf(12) + "(CC#7) - now please move a MIDI controller...");
+    EXPECT_EQ(line(),
+              "MIDI Learn for: " + nameOf(12) + "(CC#7) - now please move a MIDI controller...");
     learn.learning = false;
 
     learn.forgetting = true;
@@ -192,8 +192,9 @@ TEST_F(EditorTimer, ResultsStayForThreeSecondsAfterTheLastPrompt)
             EXPECT_EQ(learn.learnMessage, -1);
             continue;
         }
-        const std::string lead = row.message == 0 ? "MIDI Learn - successfully attached parameter: "
-                                                  : "MIDI Forget - successfully detached parameter: ";
+        const std::string lead = row.message == 0
+                                     ? "MIDI Learn - successfully attached parameter: "
+                                     : "MIDI Forget - successfully detached parameter: ";
         EXPECT_EQ(line(), lead + nameOf(14) + row.text);
         EXPECT_EQ(colour(), row.colour);
         EXPECT_EQ(learn.learnMessage, row.message);

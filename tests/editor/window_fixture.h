@@ -25,7 +25,6 @@ using namespace Steinberg::Vst;
 class ProbeEditor : public KVTTemplate3Editor
 {
 public:
-    using KVTTemplate3Editor::KVTTemplate3Editor;
     using KVTTemplate3Editor::backgroundBD;
     using KVTTemplate3Editor::backgroundNormal;
     using KVTTemplate3Editor::currentBackground;
@@ -34,6 +33,7 @@ public:
     using KVTTemplate3Editor::hintTimestamp;
     using KVTTemplate3Editor::hoverTag;
     using KVTTemplate3Editor::knobs;
+    using KVTTemplate3Editor::KVTTemplate3Editor;
     using KVTTemplate3Editor::ledUnderlay;
     using KVTTemplate3Editor::leverModeIndex;
     using KVTTemplate3Editor::phaseAlpha;
@@ -49,8 +49,7 @@ public:
     CScannerParamDisplay* displayOf(int32 tag) const
     {
         for (int i = 0; i < kKnobCount; ++i)
-            if (knobs[i] && knobs[i]->getTag() == tag)
-                return displays[i];
+            if (knobs[i] && knobs[i]->getTag() == tag) return displays[i];
         return nullptr;
     }
 };
@@ -85,8 +84,7 @@ protected:
     }
     void closeEditor()
     {
-        if (!editor)
-            return;
+        if (!editor) return;
         controller->editorRemoved(editor);
         editor->close();
         editor = nullptr;
@@ -101,8 +99,7 @@ protected:
         VSTGUI::CFrame* frame = editor->window();
         for (int32_t i = 0; frame && i < frame->getNbViews(); ++i) {
             auto* c = dynamic_cast<VSTGUI::CControl*>(frame->getView(i));
-            if (c && c->getTag() == tag && nth-- == 0)
-                return c;
+            if (c && c->getTag() == tag && nth-- == 0) return c;
         }
         return nullptr;
     }

@@ -30,7 +30,7 @@ TEST(PluginAudioPath, AllocatesNothing)
     events.numEvents = 1;
     events.events[0] = reinterpret_cast<VstEvent*>(&cc);
     p.effect->processReplacing(io, io, 256);  // first block: everything in place
-    p.host.events.reserve(100000);  // the test's own host records without allocating
+    p.host.events.reserve(100000);            // the test's own host records without allocating
 
     long allocated = 0;
     for (int block = 0; block < 3000; ++block) {

@@ -139,7 +139,8 @@ TEST(Midi, ControlChangesOnTheReceiveChannelDriveTheirParameter)
     EXPECT_DOUBLE_EQ(outGain(), 0.0);
     EXPECT_EQ(int(p.effect->midiLearn.lastCC), 20);
 
-    p.effect->setParamNormalized(Korventon::kMidiChannelParamId, Korventon::channelToNormalized(17));
+    p.effect->setParamNormalized(Korventon::kMidiChannelParamId,
+                                 Korventon::channelToNormalized(17));
     send(*p.effect, controlChange(0xBF, 20, 127));  // any channel
     EXPECT_DOUBLE_EQ(outGain(), 1.0);
     p.effect->setParamNormalized(Korventon::kMidiChannelParamId, Korventon::channelToNormalized(0));

@@ -21,7 +21,8 @@ namespace {
 
 const VSTGUI::CColor kPanel(40, 200, 90);
 
-class X11Editor : public VSTGUIEditor {
+class X11Editor : public VSTGUIEditor
+{
 public:
     explicit X11Editor(EditController* owner) : VSTGUIEditor(owner, &size) {}
     bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& type) override
@@ -61,7 +62,8 @@ TEST(X11Hosting, TheEditorOpensIntoTheHostWindowPaintsOnIdleAndCloses)
     void* parent = reinterpret_cast<void*>(static_cast<uintptr_t>(host.window));
     ASSERT_TRUE(editor.open(parent));
     EXPECT_EQ(host.children(), 1);
-    const uint32_t panel = (uint32_t{kPanel.red} << 16) | (uint32_t{kPanel.green} << 8) | kPanel.blue;
+    const uint32_t panel =
+        (uint32_t{kPanel.red} << 16) | (uint32_t{kPanel.green} << 8) | kPanel.blue;
     for (int i = 0; i < 1000 && host.pixel(200, 300) != panel; ++i) {
         editor.idle();
         usleep(2000);

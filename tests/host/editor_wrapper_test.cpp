@@ -47,7 +47,8 @@ struct ViewSettings {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class FakeView : public IPlugView {
+class FakeView : public IPlugView
+{
 public:
     FakeView(ViewLog& record, const ViewSettings& given) : log(record), settings(given) {}
     virtual ~FakeView() = default;
@@ -122,7 +123,8 @@ private:
 };
 #pragma GCC diagnostic pop
 
-class FakeController : public Vst::EditController {
+class FakeController : public Vst::EditController
+{
 public:
     ViewLog log;
     ViewSettings settings;
@@ -247,11 +249,9 @@ TEST_F(EditorFixture, KeysReachTheViewWithTheCharacterOfTheirVirtualKey)
         VstKeyCode key;
         char16 character;
     } cases[] = {
-        {{'x', VKEY_SPACE, 0}, 32},
-        {{'a', 0, 0}, 0},    // the host's character is not passed on
-        {{0, 130, 4}, 50},   // keys from 128 up
-        {{0, 255, 1}, 175},
-        {{0, 12, 2}, 0},
+        {{'x', VKEY_SPACE, 0}, 32}, {{'a', 0, 0}, 0},  // the host's character is not passed on
+        {{0, 130, 4}, 50},                             // keys from 128 up
+        {{0, 255, 1}, 175},         {{0, 12, 2}, 0},
     };
     for (Case& c : cases) {
         controller.log.keys.clear();
@@ -363,8 +363,8 @@ TEST_F(EditorFixture, HasEditorFollowsTheSwitchThenAsksTheController)
         int32_t setting;
         bool livesInX11;
         bool expected;
-    } cases[] = {{1, false, true}, {0, true, false}, {-1, true, true}, {-1, false, false},
-                 {7, true, true}};
+    } cases[] = {
+        {1, false, true}, {0, true, false}, {-1, true, true}, {-1, false, false}, {7, true, true}};
     for (const Case& c : cases) {
         Korventon::gPluginHasEditor = c.setting;
         controller.settings.livesInX11 = c.livesInX11;

@@ -57,7 +57,8 @@ TEST(PluginEditorX11, OpensIntoTheHostWindowPaintsOnIdleClosesAndOpensAgain)
 namespace {
 
 // The editor open in the host's window of a 1024 x 768 screen.
-class OpenEditor : public ::testing::Test {
+class OpenEditor : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -24,7 +24,8 @@ std::vector<float> render(Plugin& p, int frames, int& phase)
     std::vector<float> l(block), r(block);
     for (int pos = 0; pos < frames; pos += block) {
         for (int i = 0; i < block; ++i, ++phase)
-            l[i] = r[i] = float(0.5 * std::sin(2.0 * 3.14159265358979323846 * 220.0 * phase / 48000.0));
+            l[i] = r[i] =
+                float(0.5 * std::sin(2.0 * 3.14159265358979323846 * 220.0 * phase / 48000.0));
         float* io[2] = {l.data(), r.data()};
         p.effect->processReplacing(io, io, block);
         out.insert(out.end(), l.begin(), l.end());
@@ -75,7 +76,8 @@ TEST(HostValues, ABadValueSoundsAsTheValueTheHostReadsBack)
             const std::vector<float> a = render(sent, 4096, phaseSent);
             const std::vector<float> b = render(reported, 4096, phaseReported);
             ASSERT_TRUE(allFinite(a)) << param.name << " " << value;
-            EXPECT_EQ(firstDifference(a, b), -1) << param.name << " " << value << " read back as " << readBack;
+            EXPECT_EQ(firstDifference(a, b), -1)
+                << param.name << " " << value << " read back as " << readBack;
         }
     }
 }

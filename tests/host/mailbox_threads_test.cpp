@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-using Korventon::ParamMailbox;
 using Korventon::kNumProcessorParams;
+using Korventon::ParamMailbox;
 
 TEST(MailboxThreads, TheLastValueWrittenForEachIdArrives)
 {

@@ -31,28 +31,28 @@ VstIntPtr quietHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float
         t.flags = kVstTempoValid;
         return t;
     }();
-    if (opcode == audioMasterVersion)
-        return 2400;
-    if (opcode == audioMasterGetTime)
-        return reinterpret_cast<VstIntPtr>(&time);
+    if (opcode == audioMasterVersion) return 2400;
+    if (opcode == audioMasterGetTime) return reinterpret_cast<VstIntPtr>(&time);
     return 0;
 }
 
 // The parameters whose changes move others: Sync converts the pairs, Mode
 // switches their faces and enters Link, a pair value moves its partner in
 // Link, the Lever releases Stop, the Speed button moves the Lever.
-const VstInt32 kAutomated[] = {kSyncId,        kLinkModeId,           kFastLeftBaseId,
-                               kFastRightDeviationId, kAccelLeftBaseId, kDecelRightDeviationId,
-                               kSlowLeftBaseId, kLeverId,             kStopId,
-                               kLeverModeId,   kSpeedModeId};
+const VstInt32 kAutomated[] = {kSyncId,          kLinkModeId,
+                               kFastLeftBaseId,  kFastRightDeviationId,
+                               kAccelLeftBaseId, kDecelRightDeviationId,
+                               kSlowLeftBaseId,  kLeverId,
+                               kStopId,          kLeverModeId,
+                               kSpeedModeId};
 
 // Controller numbers and the parameters they drive.
 struct Mapping {
     unsigned char cc;
     ParamID param;
 };
-const Mapping kMappings[] = {{20, kSyncId},          {21, kLinkModeId}, {22, kSlowRightDeviationId},
-                             {23, kSpeedButtonId},   {24, kLeverId},    {25, kAccelRightDeviationId}};
+const Mapping kMappings[] = {{20, kSyncId},        {21, kLinkModeId}, {22, kSlowRightDeviationId},
+                             {23, kSpeedButtonId}, {24, kLeverId},    {25, kAccelRightDeviationId}};
 
 // One round of control changes on the audio thread, two events to a call.
 void sendControlChanges(KVTEffectWrapper& effect, int round)
@@ -100,7 +100,8 @@ TEST(ParametersAcrossThreads, AutomationFromTwoThreadsWhileBlocksAndControlChang
     std::vector<float> left(kFrames, 0.25f), right(kFrames, -0.25f);
     float* io[2] = {left.data(), right.data()};
     bool finite = true;
-    for (int round = 0; automatorsRunning.load(std::memory_order_acquire) > 0 || round < kRounds; ++round) {
+    for (int round = 0; automatorsRunning.load(std::memory_order_acquire) > 0 || round < kRounds;
+         ++round) {
         std::fill(left.begin(), left.end(), 0.25f);
         std::fill(right.begin(), right.end(), -0.25f);
         sendControlChanges(*effect, round);

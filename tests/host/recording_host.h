@@ -31,7 +31,8 @@ struct RecordingHost {
     }
     ~RecordingHost() { current = nullptr; }
 
-    static VstIntPtr callback(AEffect*, VstInt32 opcode, VstInt32 index, VstIntPtr, void*, float opt)
+    static VstIntPtr callback(AEffect*, VstInt32 opcode, VstInt32 index, VstIntPtr, void*,
+                              float opt)
     {
         RecordingHost* host = current;
         if (!host) return 0;
@@ -64,8 +65,8 @@ inline bool allFinite(const std::vector<float>& v)
 struct Plugin {
     explicit Plugin(double rate = 48000.0)
     {
-        effect = std::make_unique<Korventon::KVTEffectWrapper>(&RecordingHost::callback,
-                                                               Korventon::KVTEffectWrapper::kUniqueId);
+        effect = std::make_unique<Korventon::KVTEffectWrapper>(
+            &RecordingHost::callback, Korventon::KVTEffectWrapper::kUniqueId);
         effect->setFixedRandomSeed(5);
         effect->setSampleRate(float(rate));
         effect->resume();

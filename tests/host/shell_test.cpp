@@ -40,13 +40,26 @@ TEST(Shell, CapabilitiesAnswerWhatThePluginDoes)
         const char* text;
         VstInt32 answer;
     } cases[] = {
-        {"receiveVstEvents", 1},   {"receiveVstMidiEvent", 1}, {"receiveVstTimeInfo", 1},
-        {"1in1out", 1},            {"1in2out", 1},             {"2in2out", 1},
-        {"plugAsChannelInsert", 1}, {"sendVstEvents", -1},     {"sendVstMidiEvent", -1},
-        {"offline", -1},           {"noRealTime", -1},         {"bypass", -1},
-        {"MPE", -1},               {"midiProgramNames", -1},   {"2in1out", -1},
-        {"4in4out", -1},           {"flyToTheMoon", 0},        {"", 0},
-        {"ReceiveVstEvents", 0},   {"2in2out ", 0},
+        {"receiveVstEvents", 1},
+        {"receiveVstMidiEvent", 1},
+        {"receiveVstTimeInfo", 1},
+        {"1in1out", 1},
+        {"1in2out", 1},
+        {"2in2out", 1},
+        {"plugAsChannelInsert", 1},
+        {"sendVstEvents", -1},
+        {"sendVstMidiEvent", -1},
+        {"offline", -1},
+        {"noRealTime", -1},
+        {"bypass", -1},
+        {"MPE", -1},
+        {"midiProgramNames", -1},
+        {"2in1out", -1},
+        {"4in4out", -1},
+        {"flyToTheMoon", 0},
+        {"", 0},
+        {"ReceiveVstEvents", 0},
+        {"2in2out ", 0},
     };
     for (const Case& c : cases) {
         char text[64];
@@ -113,12 +126,9 @@ TEST(Shell, ParameterPropertiesFollowTheirTable)
         VstInt32 flags;
         float step, small, large;
     } cases[] = {
-        {9, 4, 0.01f, 0.01f, 0.02f},
-        {11, 5, 0.5f, 0.5f, 0.5f},
-        {0, 5, 0.5f, 0.5f, 0.5f},
-        {4, 4, 0.5f, 0.5f, 0.5f},
-        {8, 4, 0.2f, 0.2f, 0.2f},
-        {20, 4, 1.0f / 35, 1.0f / 70, 1.0f / 35},
+        {9, 4, 0.01f, 0.01f, 0.02f}, {11, 5, 0.5f, 0.5f, 0.5f},
+        {0, 5, 0.5f, 0.5f, 0.5f},    {4, 4, 0.5f, 0.5f, 0.5f},
+        {8, 4, 0.2f, 0.2f, 0.2f},    {20, 4, 1.0f / 35, 1.0f / 70, 1.0f / 35},
     };
     for (const Case& c : cases) {
         VstParameterProperties props{};
@@ -186,7 +196,8 @@ TEST(Shell, TheChunkRestoresTheWholeStateAndRefusesWhatIsNotAChunk)
     void* data = nullptr;
     const VstInt32 size = p.effect->getChunk(&data, false);
     ASSERT_EQ(size, 58193);
-    const std::vector<uint8_t> saved(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    const std::vector<uint8_t> saved(static_cast<uint8_t*>(data),
+                                     static_cast<uint8_t*>(data) + size);
     EXPECT_EQ(saved[3], 2);  // 00 00 00 02, then the magic
     EXPECT_EQ(saved[4], 0x76);
 

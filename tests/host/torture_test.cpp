@@ -18,7 +18,8 @@ using namespace Korventon;
 TEST(Torture, AnyRateAnyBlockSizeAnyInput)
 {
     std::mt19937 random(1234);
-    const double rates[] = {22050, 32000, 44100, 48000, 88200, 96000, 176400, 192000, 352800, 384000, 768000};
+    const double rates[] = {22050,  32000,  44100,  48000,  88200, 96000,
+                            176400, 192000, 352800, 384000, 768000};
     for (double rate : rates) {
         Plugin p(rate);
         std::vector<float> l(8192), r(8192);

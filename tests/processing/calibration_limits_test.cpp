@@ -13,10 +13,19 @@ namespace {
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 const float kValues[] = {
-    1e9f, std::numeric_limits<float>::max(), 2.0f,                 // huge
-    1e-30f, std::numeric_limits<float>::denorm_min(), 0.0f, 1.0f,  // tiny, and the ends
-    -1e-30f, -1.0f, -std::numeric_limits<float>::max(),            // negative
-    std::numeric_limits<float>::quiet_NaN(), kInf, -kInf,          // not finite
+    1e9f,
+    std::numeric_limits<float>::max(),
+    2.0f,  // huge
+    1e-30f,
+    std::numeric_limits<float>::denorm_min(),
+    0.0f,
+    1.0f,  // tiny, and the ends
+    -1e-30f,
+    -1.0f,
+    -std::numeric_limits<float>::max(),  // negative
+    std::numeric_limits<float>::quiet_NaN(),
+    kInf,
+    -kInf,  // not finite
 };
 
 // Vibrato and chorus modes over every line model, each at a rate of its own

@@ -135,8 +135,8 @@ TEST(ChannelSetup, VeryLowShelfGainsAreDesignedAtTheirFloor)
     s.chorusHiEqGain = 1e-7f;
     vibrato_setup(&s, p.stateLeft, 1, 96000.0, 48000.0);
     biquad_state expected{};
-    biquad_setup(biquad_params{s.dryShelfFreq, s.dryShelfQ, -60.0, kBiquadHighShelf, 0.0}, &expected,
-                 1, 96000.0);
+    biquad_setup(biquad_params{s.dryShelfFreq, s.dryShelfQ, -60.0, kBiquadHighShelf, 0.0},
+                 &expected, 1, 96000.0);
     EXPECT_DOUBLE_EQ(p.stateLeft->dryShelf->target.b0, expected.target.b0);
     biquad_setup(biquad_params{s.chorusHiEqFreq, s.chorusHiEqQ, -120.0, kBiquadHighShelf, 0.0},
                  &expected, 1, 96000.0);

@@ -52,9 +52,8 @@ struct Snapshot {
     explicit Snapshot(TemplateProcessor& p) : Snapshot(withRecords(p)) {}
     explicit Snapshot(const TemplateProcessor& p)
         : left(*p.stateLeft),
-          right(*p.stateRight),
-          shelves{*p.stateLeft->dryShelf, *p.stateLeft->inputShelf, *p.stateRight->dryShelf,
-                  *p.stateRight->inputShelf}
+          right(*p.stateRight), shelves{*p.stateLeft->dryShelf, *p.stateLeft->inputShelf,
+                                        *p.stateRight->dryShelf, *p.stateRight->inputShelf}
     {
         std::memcpy(cellIn, p.stateLeft->cellInputs, sizeof cellIn);
         std::memcpy(cellAp, p.stateLeft->cellAllpassOutputs, sizeof cellAp);
@@ -153,8 +152,11 @@ TEST(LineModels, QualitySelectsEachModelAndItsPairedForm)
 TEST(LineModels, PairedFormsMatchTwoSingleChannelCalls)
 {
     for (float quality : {kB3, kHiRes, kSmooth}) {
-        Started s(kRate, {{kQualityId, quality}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f},
-                          {kSlowSpreadId, 0.8f}, {kTremoloId, 0.9f}});
+        Started s(kRate, {{kQualityId, quality},
+                          {kVibratoModeId, 0.8f},
+                          {kLeverId, 1.0f},
+                          {kSlowSpreadId, 0.8f},
+                          {kTremoloId, 0.9f}});
         render(s.p, sine(300, kRate, 4096), sine(520, kRate, 4096));
         const Snapshot start(s.p);
         vibrato_state* L = s.p.stateLeft;
@@ -227,7 +229,8 @@ TEST(LineModels, TheBypassLineOnTheLanesMatchesItsLineOnTheRecords)
             ASSERT_EQ(lanes->r[i], records->r[i]) << rate << " " << i;
             ASSERT_EQ(lanes->distance[i], records->distance[i]) << rate << " " << i;
         }
-        for (auto side : {std::make_pair(&Run::left, "left"), std::make_pair(&Run::right, "right")}) {
+        for (auto side :
+             {std::make_pair(&Run::left, "left"), std::make_pair(&Run::right, "right")}) {
             const vibrato_state& a = (*lanes).*side.first;
             const vibrato_state& b = (*records).*side.first;
             EXPECT_EQ(a.phase, b.phase) << rate << " " << side.second;
@@ -250,11 +253,14 @@ TEST(LineModels, EveryModelRendersAtEveryRateBand)
             const auto in = sine(rate / period, rate, n);
             const double inEnergy = energy(in.data() + n / 2, n / 2);
 
-            Started running(rate, {{kQualityId, quality}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f}});
+            Started running(rate,
+                            {{kQualityId, quality}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f}});
             const Stereo out = render(running.p, in, in);
             ASSERT_TRUE(allFinite(out.left) && allFinite(out.right)) << quality << " " << rate;
-            EXPECT_GT(energy(out.left.data() + n / 2, n / 2), 0.2 * inEnergy) << quality << " " << rate;
-            EXPECT_LT(energy(out.left.data() + n / 2, n / 2), 5.0 * inEnergy) << quality << " " << rate;
+            EXPECT_GT(energy(out.left.data() + n / 2, n / 2), 0.2 * inEnergy)
+                << quality << " " << rate;
+            EXPECT_LT(energy(out.left.data() + n / 2, n / 2), 5.0 * inEnergy)
+                << quality << " " << rate;
             EXPECT_GT(aperiodicShare(out.left, n / 2, period), 1e-4) << quality << " " << rate;
 
             // A stopped scanner leaves a time-invariant chain, whatever the model.
@@ -271,7 +277,8 @@ TEST(LineModels, VibratoDepthGrowsFromV1ToV3AndTheModelsAgree)
     const float qualities[3] = {kB3, kHiRes, kSmooth};
     for (int q = 0; q < 3; ++q) {
         for (int depth = 0; depth < 3; ++depth) {
-            Started s(kRate, {{kQualityId, qualities[q]}, {kVibratoModeId, float(2 * depth) / 5.0f},
+            Started s(kRate, {{kQualityId, qualities[q]},
+                              {kVibratoModeId, float(2 * depth) / 5.0f},
                               {kLeverId, 1.0f}});
             const int n = int(kRate) * 2;
             const auto in = sine(1000, kRate, n);
@@ -543,7 +550,9 @@ TEST(SpareVariants, TheyRunOnTheirMainPathsWithoutDisturbingSmooth)
 {
     for (LineModel variant : {vibrato_process_mono_soft_new_apf, vibrato_process_mono_soft_old}) {
         for (bool stop : {false, true}) {
-            Started s(kRate, {{kQualityId, kSmooth}, {kVibratoModeId, 0.8f}, {kLeverId, 1.0f},
+            Started s(kRate, {{kQualityId, kSmooth},
+                              {kVibratoModeId, 0.8f},
+                              {kLeverId, 1.0f},
                               {kStopId, stop ? 1.0f : 0.0f}});
             const int n = 1 << 15;
             const auto in = sine(1000, kRate, n);
@@ -563,7 +572,8 @@ TEST(SpareVariants, TheyRunOnTheirMainPathsWithoutDisturbingSmooth)
             }
             // The SMOOTH line's ring, index and tables are as it left them.
             const vibrato_state* L = s.p.stateLeft;
-            EXPECT_EQ(0, std::memcmp(L->historyRing, smooth.left.historyRing, sizeof L->historyRing));
+            EXPECT_EQ(0,
+                      std::memcmp(L->historyRing, smooth.left.historyRing, sizeof L->historyRing));
             EXPECT_EQ(L->historyIndex, smooth.left.historyIndex);
             EXPECT_EQ(0, std::memcmp(L->smoothCoef, smooth.left.smoothCoef, sizeof L->smoothCoef));
             EXPECT_EQ(0, std::memcmp(L->smoothGain, smooth.left.smoothGain, sizeof L->smoothGain));

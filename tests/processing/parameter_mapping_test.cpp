@@ -95,7 +95,9 @@ TEST(Mapping, StopSurvivesEveryReapplicationOfTheThreePositionLever)
 
 TEST(Mapping, EqualFastSpeedsLockAtTheFastEnd)
 {
-    Started s({{kLinkModeId, 0.0f}, {kFastLeftBaseId, 0.05f}, {kFastRightDeviationId, 0.05f},
+    Started s({{kLinkModeId, 0.0f},
+               {kFastLeftBaseId, 0.05f},
+               {kFastRightDeviationId, 0.05f},
                {kLeverId, 1.0f}});
     EXPECT_EQ(s.p.lockAtFast, 1);
     EXPECT_NEAR(s.p.lockStrengthOut, 1.0, 1e-6);
@@ -136,8 +138,11 @@ TEST(Mapping, RandomModulationStaysStableAtEverySyncedSpeed)
     // At 120 BPM the note steps reach 48 Hz, across the band where the
     // smoother's formula would put its pole above 1.
     for (int step = 0; step < 12; ++step) {
-        Started s({{kSyncId, 1.0f}, {kLinkModeId, 0.0f}, {kLeverId, 1.0f},
-                   {kFastRandomDepthId, 1.0f}, {kFastLeftBaseId, 1.0f - step / 31.0f},
+        Started s({{kSyncId, 1.0f},
+                   {kLinkModeId, 0.0f},
+                   {kLeverId, 1.0f},
+                   {kFastRandomDepthId, 1.0f},
+                   {kFastLeftBaseId, 1.0f - step / 31.0f},
                    {kFastRightDeviationId, 1.0f - step / 31.0f}});
         ASSERT_LE(s.p.stateLeft->rndSmoothTarget, 1.0) << step;
         const auto in = sine(440, kRate, int(kRate) * 2);
@@ -154,7 +159,11 @@ TEST(Mapping, ValuesFromOutsideNeverUpsetTheEngine)
 {
     const float nasty[] = {std::numeric_limits<float>::quiet_NaN(),
                            std::numeric_limits<float>::infinity(),
-                           -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 2.0f, -1.0f};
+                           -std::numeric_limits<float>::infinity(),
+                           1e30f,
+                           -1e30f,
+                           2.0f,
+                           -1.0f};
     // Bypass stays off and the mode stays put, so the engine runs every bad value.
     const struct {
         const char* name;

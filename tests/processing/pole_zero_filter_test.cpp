@@ -115,7 +115,8 @@ TEST(PoleZeroFilter, ANewSettingGlidesForFiftyMilliseconds)
         std::copy(f.current, f.current + Filter::kGlideValues, start);
         for (uint64_t i = 0; i < length / 2; ++i) f.processSample(0.1);
         for (int k = 0; k < Filter::kGlideValues; ++k) {
-            const double expected = start[k] + (f.destination[k] - start[k]) * double(length / 2) / length;
+            const double expected =
+                start[k] + (f.destination[k] - start[k]) * double(length / 2) / length;
             EXPECT_NEAR(f.current[k], expected, 1e-9) << rate << " " << k;
         }
         for (uint64_t i = length / 2; i + 1 < length; ++i) f.processSample(0.1);
@@ -162,8 +163,9 @@ TEST(PoleZeroFilter, SettersKeepRatesAndValuesInTheirRanges)
     Filter f(44100.0, Filter::kPeak, 1000.0, 0.7, 0.0);
     const struct {
         double rate, stored;
-    } rates[] = {{10000.0, 44100.0}, {19999.0, 44100.0}, {20000.0, 20000.0}, {96000.0, 96000.0},
-                 {400000.0, 400000.0}, {500000.0, 44100.0}, {std::nan(""), 44100.0}};
+    } rates[] = {{10000.0, 44100.0},     {19999.0, 44100.0},   {20000.0, 20000.0},
+                 {96000.0, 96000.0},     {400000.0, 400000.0}, {500000.0, 44100.0},
+                 {std::nan(""), 44100.0}};
     for (const auto& r : rates) {
         f.setSampleRate(r.rate);
         EXPECT_EQ(f.sampleRate, r.stored) << r.rate;
@@ -238,7 +240,8 @@ TEST(PoleZeroFilter, SaturationBendsTheFedBackOutputOnly)
     f.setSaturation(2.0);
     ASSERT_EQ(f.clipOn, 1);
     EXPECT_NEAR(f.clipDrive,
-                1000.0 * std::pow(0.7, 0.75) / ((44100.0 / kRate) * 2.0 * 3.0 * 5000.0 * 0.01), 1e-9);
+                1000.0 * std::pow(0.7, 0.75) / ((44100.0 / kRate) * 2.0 * 3.0 * 5000.0 * 0.01),
+                1e-9);
     Filter linear = f, frame = f;
     std::vector<double> buffer(256);
     for (int i = 0; i < 256; ++i) buffer[i] = 50.0 * std::sin(0.05 * i);

@@ -73,15 +73,17 @@ TEST(Processor, TheOutputDoesNotDependOnHowTheStreamIsCutIntoBlocks)
     const struct {
         double rate;
         float quality;
-    } cases[] = {{44100, 0.0f}, {48000, 0.5f}, {48000, 1.0f}, {96000, 0.0f}, {192000, 0.5f},
-                 {384000, 0.0f}};
+    } cases[] = {{44100, 0.0f}, {48000, 0.5f},  {48000, 1.0f},
+                 {96000, 0.0f}, {192000, 0.5f}, {384000, 0.0f}};
     const int n = 6144, changeAt = 3072;
     for (const auto& c : cases) {
         const auto inL = sine(330, c.rate, n), inR = sine(523, c.rate, n);
         std::vector<float> reference;
         for (int block : {512, 1, 3, 32}) {
             for (bool release : {false, true}) {
-                Started s(c.rate, {{kQualityId, c.quality}, {kVibratoModeId, 0.4f}, {kLeverId, 1.0f},
+                Started s(c.rate, {{kQualityId, c.quality},
+                                   {kVibratoModeId, 0.4f},
+                                   {kLeverId, 1.0f},
                                    {kFastRandomDepthId, 0.6f}});
                 std::vector<float> l = inL, r = inR;
                 for (int pos = 0; pos < n; pos += block) {
@@ -312,7 +314,8 @@ TEST(Reported, StatorWeightsOfAStoppedScannerSitOnPlateZero)
 
 TEST(Reported, CalibrationEchoesReproduceTheSettingsWithoutANewSetup)
 {
-    Started s(kRate, {{kTremoloId, 0.7f}, {kHiEqId, 0.9f}, {kDriveId, 0.3f}, {kVibratoModeId, 0.0f}});
+    Started s(kRate,
+              {{kTremoloId, 0.7f}, {kHiEqId, 0.9f}, {kDriveId, 0.3f}, {kVibratoModeId, 0.0f}});
     const auto in = sine(440, kRate, 512);
     render(s.p, in, in);
     const vibrato_settings before = s.p.settingsLeft;

@@ -95,8 +95,12 @@ Rendered renderCase(const Case& c)
 {
     TemplateProcessor p;
     p.setFixedRandomSeed(77);
-    setAll(p, {{kQualityId, c.quality}, {kVibratoModeId, modeValue(c.mode)}, {kLeverId, 1.0f},
-               {kFastRandomDepthId, 0.6f}, {kSyncId, 1.0f}, {kSlowSpreadId, 0.8f},
+    setAll(p, {{kQualityId, c.quality},
+               {kVibratoModeId, modeValue(c.mode)},
+               {kLeverId, 1.0f},
+               {kFastRandomDepthId, 0.6f},
+               {kSyncId, 1.0f},
+               {kSlowSpreadId, 0.8f},
                {kFastSpreadId, 0.7f}});
     p.resumeKVT(c.rate);
 
@@ -119,9 +123,13 @@ Rendered renderCase(const Case& c)
         if (pos <= kFrames / 3 && kFrames / 3 < pos + n) {
             switch (c.change) {
             case Change::Settings:
-                setAll(p, {{kVibratoModeId, modeValue((c.mode + 1) % 6)}, {kTremoloId, 0.8f},
-                           {kDriveId, 0.7f}, {kHiEqId, 0.3f}, {kLeverId, 0.4f},
-                           {kOutWidthId, 0.3f}, {kInGainId, 0.6f}});
+                setAll(p, {{kVibratoModeId, modeValue((c.mode + 1) % 6)},
+                           {kTremoloId, 0.8f},
+                           {kDriveId, 0.7f},
+                           {kHiEqId, 0.3f},
+                           {kLeverId, 0.4f},
+                           {kOutWidthId, 0.3f},
+                           {kInGainId, 0.6f}});
                 break;
             case Change::Model:
                 p.setParameterKVT(kQualityId, c.quality == kSmooth ? kB3 : kSmooth);
@@ -213,7 +221,8 @@ TEST(ReferenceRender, TheEngineSoundsAsItDid)
         GTEST_SKIP() << "reference written to " << path;
     }
 
-    ASSERT_FALSE(engine_fuses_multiply_adds()) << "the engine must be built without fused multiply-adds";
+    ASSERT_FALSE(engine_fuses_multiply_adds())
+        << "the engine must be built without fused multiply-adds";
     const std::vector<double> ref = readReference();
     ASSERT_EQ(ref.size(), all.size()) << "the stored reference does not fit these cases";
     for (size_t k = 0; k < std::size(kCases); ++k) {
@@ -226,8 +235,10 @@ TEST(ReferenceRender, TheEngineSoundsAsItDid)
         const double tolerance = 1e-12 * peak;
         int reported = 0;
         for (size_t i = 0; i < 2 * kKeptFrames && reported < 5; ++i) {
-            const double step = c.doubles ? 0.0 : std::fabs(std::nextafter(float(expected[i]), 2.0f) -
-                                                            float(expected[i]));
+            const double step =
+                c.doubles
+                    ? 0.0
+                    : std::fabs(std::nextafter(float(expected[i]), 2.0f) - float(expected[i]));
             if (std::fabs(actual[i] - expected[i]) > tolerance + step) {
                 ADD_FAILURE() << nameOf(c) << ": " << (i < kKeptFrames ? "left" : "right")
                               << " frame " << (i % kKeptFrames) * kKeepEvery << " is " << actual[i]

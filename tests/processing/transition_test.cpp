@@ -61,9 +61,12 @@ Stereo renderAcross(const Change& c)
 TEST(Transitions, NoChangeStepsFurtherThanTheSignalItself)
 {
     const Change changes[] = {
-        {"bypass on", kBypassId, 0.0f, 1.0f},       {"bypass off", kBypassId, 1.0f, 0.0f},
-        {"B3 to HiRes", kQualityId, kB3, kHiRes},   {"HiRes to B3", kQualityId, kHiRes, kB3},
-        {"B3 to SMOOTH", kQualityId, kB3, kSmooth}, {"SMOOTH to B3", kQualityId, kSmooth, kB3},
+        {"bypass on", kBypassId, 0.0f, 1.0f},
+        {"bypass off", kBypassId, 1.0f, 0.0f},
+        {"B3 to HiRes", kQualityId, kB3, kHiRes},
+        {"HiRes to B3", kQualityId, kHiRes, kB3},
+        {"B3 to SMOOTH", kQualityId, kB3, kSmooth},
+        {"SMOOTH to B3", kQualityId, kSmooth, kB3},
         {"HiRes to SMOOTH", kQualityId, kHiRes, kSmooth},
         {"SMOOTH to HiRes", kQualityId, kSmooth, kHiRes},
     };

@@ -25,9 +25,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Korventon {
 
-long allocationCount()
-{
-    return allocations.load(std::memory_order_relaxed);
-}
+long allocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 }  // namespace Korventon

@@ -5,13 +5,14 @@
 
 namespace Korventon {
 
-bool writeEditorArt(const std::string& folder) {
-  for (const ArtPiece& piece : editorArt()) {
-    Canvas canvas(piece.size.width, piece.size.height());
-    drawStrip(canvas, piece);
-    if (!canvas.writePng(folder + "/" + std::to_string(piece.number) + ".png")) return false;
-  }
-  return true;
+bool writeEditorArt(const std::string& folder)
+{
+    for (const ArtPiece& piece : editorArt()) {
+        Canvas canvas(piece.size.width, piece.size.height());
+        drawStrip(canvas, piece);
+        if (!canvas.writePng(folder + "/" + std::to_string(piece.number) + ".png")) return false;
+    }
+    return true;
 }
 
 }  // namespace Korventon

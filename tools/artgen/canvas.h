@@ -9,19 +9,20 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace Korventon {
 
-class Canvas {
- public:
-  Canvas(int width, int height);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+class Canvas
+{
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* context() const { return cr_; }
-  bool writePng(const std::string& path) const;
+    cairo_t* context() const { return cr_; }
+    bool writePng(const std::string& path) const;
 
- private:
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
+private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
 };
 
 // Draws every frame of the piece into its own band of the canvas.

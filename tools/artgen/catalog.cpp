@@ -14,12 +14,11 @@ namespace Korventon {
 
 namespace {
 
-
 // Each knob strip has its own accent, so knobs of one kind read alike across the panel;
 // strips for settings whose middle is neutral light their arc from 12 o'clock.
 struct KnobStrip {
-  int number;
-  KnobLook look;
+    int number;
+    KnobLook look;
 };
 
 constexpr KnobStrip kKnobStrips[] = {
@@ -33,18 +32,18 @@ constexpr KnobStrip kKnobStrips[] = {
 };
 
 struct Label {
-  int number;
-  const char* text;
+    int number;
+    const char* text;
 };
 
 constexpr Label kModeLabels[] = {{2100, "V1"}, {2101, "V2"}, {2102, "V3"},
                                  {2103, "C1"}, {2104, "C2"}, {2105, "C3"}};
 
 struct LampButton {
-  int number;
-  const char* caption;
-  Rgb lamp;
-  int width, height;
+    int number;
+    const char* caption;
+    Rgb lamp;
+    int width, height;
 };
 
 constexpr LampButton kLampButtons[] = {
@@ -55,9 +54,9 @@ constexpr LampButton kLampButtons[] = {
 };
 
 struct BarKey {
-  int number;
-  const char* caption;
-  int width;
+    int number;
+    const char* caption;
+    int width;
 };
 
 // Default keys: a double click stores the default of the row they stand in.
@@ -74,77 +73,87 @@ constexpr int kHintWidth = 15;
 constexpr int kHintHeight = 16;
 constexpr int kLabelSize = 16;
 
-void addKnobs(std::vector<ArtPiece>& art) {
-  for (const auto& strip : kKnobStrips)
-    art.push_back({strip.number, {kKnobSize, kKnobSize, 101}, rotaryKnob(strip.look, kKnobSize, kKnobSize)});
-  art.push_back({2017, {kKnobSize, kKnobSize, 3}, rotaryKnob({kAmber, false, 3}, kKnobSize, kKnobSize)});
-  // The first detent points at the label of the first mode, V1, at about 5 o'clock.
-  art.push_back({2012,
-                 {kModeKnobWidth, kModeKnobHeight, 6},
-                 endlessKnob(150, kModeKnobWidth, kModeKnobHeight)});
-  art.push_back({2011,
-                 {kLeverWidth, kLeverHeight, 65},
-                 speedLever(kLeverWidth, kLeverHeight, {kLeverTop, kLeverBottom})});
-}
-
-void addPanelControls(std::vector<ArtPiece>& art) {
-  for (const auto& b : kLampButtons)
+void addKnobs(std::vector<ArtPiece>& art)
+{
+    for (const auto& strip : kKnobStrips)
+        art.push_back({strip.number,
+                       {kKnobSize, kKnobSize, 101},
+                       rotaryKnob(strip.look, kKnobSize, kKnobSize)});
     art.push_back(
-        {b.number, {b.width, b.height, 2}, lampButton(b.caption, b.lamp, b.width, b.height)});
-  art.push_back({2016,
-                 {kModeSwitchWidth, kModeSwitchHeight, 4},
-                 segmentSwitch({"L R", "Link", "B D"}, kModeSwitchWidth, kModeSwitchHeight)});
-  art.push_back({4200,
-                 {56, kFixedModeSwitchHeight, 3},
-                 clickSwitch({"Cont", "Snap", "Swi3"}, 56, kFixedModeSwitchHeight)});
-  art.push_back({4201,
-                 {82, kFixedModeSwitchHeight, 3},
-                 clickSwitch({"FastDwn", "FastUp", "Trigger"}, 82, kFixedModeSwitchHeight)});
-  art.push_back({19979, {kHintWidth, kHintHeight, 3}, hintSwitch(kHintWidth, kHintHeight)});
-  for (const auto& l : kModeLabels)
+        {2017, {kKnobSize, kKnobSize, 3}, rotaryKnob({kAmber, false, 3}, kKnobSize, kKnobSize)});
+    // The first detent points at the label of the first mode, V1, at about 5 o'clock.
+    art.push_back({2012,
+                   {kModeKnobWidth, kModeKnobHeight, 6},
+                   endlessKnob(150, kModeKnobWidth, kModeKnobHeight)});
+    art.push_back({2011,
+                   {kLeverWidth, kLeverHeight, 65},
+                   speedLever(kLeverWidth, kLeverHeight, {kLeverTop, kLeverBottom})});
+}
+
+void addPanelControls(std::vector<ArtPiece>& art)
+{
+    for (const auto& b : kLampButtons)
+        art.push_back(
+            {b.number, {b.width, b.height, 2}, lampButton(b.caption, b.lamp, b.width, b.height)});
+    art.push_back({2016,
+                   {kModeSwitchWidth, kModeSwitchHeight, 4},
+                   segmentSwitch({"L R", "Link", "B D"}, kModeSwitchWidth, kModeSwitchHeight)});
+    art.push_back({4200,
+                   {56, kFixedModeSwitchHeight, 3},
+                   clickSwitch({"Cont", "Snap", "Swi3"}, 56, kFixedModeSwitchHeight)});
+    art.push_back({4201,
+                   {82, kFixedModeSwitchHeight, 3},
+                   clickSwitch({"FastDwn", "FastUp", "Trigger"}, 82, kFixedModeSwitchHeight)});
+    art.push_back({19979, {kHintWidth, kHintHeight, 3}, hintSwitch(kHintWidth, kHintHeight)});
+    for (const auto& l : kModeLabels)
+        art.push_back(
+            {l.number, {kLabelSize, kLabelSize, 2}, litLabel(l.text, kLabelSize, kLabelSize)});
+    art.push_back({2015, {kLampSize, kLampSize, kLedFrames}, statorLed(kLampSize)});
+    art.push_back({2010, {kLampSize, kLampSize, 1}, ledSocket(kLampSize)});
+    art.push_back({2009, {kLampSize, kLampSize, kPhaseFrames}, phaseLamp(kLampSize)});
+}
+
+void addBar(std::vector<ArtPiece>& art)
+{
+    for (const auto& k : kDefaultKeys)
+        art.push_back({k.number, {k.width, kKeyHeight, 3}, barKey(k.caption, k.width, kKeyHeight)});
+    art.push_back({19999,
+                   {kSmallKeyWidth, kSmallKeyHeight, 3},
+                   barIconKey(KeyIcon::Save, kSmallKeyWidth, kSmallKeyHeight)});
+    art.push_back({19998,
+                   {kSmallKeyWidth, kSmallKeyHeight, 3},
+                   barIconKey(KeyIcon::Load, kSmallKeyWidth, kSmallKeyHeight)});
     art.push_back(
-        {l.number, {kLabelSize, kLabelSize, 2}, litLabel(l.text, kLabelSize, kLabelSize)});
-  art.push_back({2015, {kLampSize, kLampSize, kLedFrames}, statorLed(kLampSize)});
-  art.push_back({2010, {kLampSize, kLampSize, 1}, ledSocket(kLampSize)});
-  art.push_back({2009, {kLampSize, kLampSize, kPhaseFrames}, phaseLamp(kLampSize)});
+        {19997, {kRockerWidth, kSmallKeyHeight, 5}, barRocker(kRockerWidth, kSmallKeyHeight)});
+    art.push_back({998,
+                   {kToggleWidth, kKeyHeight, 3},
+                   barToggleKey("Learn", kGreen, kToggleWidth, kKeyHeight)});
+    art.push_back({999,
+                   {kToggleWidth, kKeyHeight, 3},
+                   barToggleKey("Forget", kRed, kToggleWidth, kKeyHeight)});
+    art.push_back({4000, {kWindowWidth, kWindowHeight, 1}, barDisplayPlate()});
 }
 
-void addBar(std::vector<ArtPiece>& art) {
-  for (const auto& k : kDefaultKeys)
-    art.push_back({k.number, {k.width, kKeyHeight, 3}, barKey(k.caption, k.width, kKeyHeight)});
-  art.push_back({19999,
-                 {kSmallKeyWidth, kSmallKeyHeight, 3},
-                 barIconKey(KeyIcon::Save, kSmallKeyWidth, kSmallKeyHeight)});
-  art.push_back({19998,
-                 {kSmallKeyWidth, kSmallKeyHeight, 3},
-                 barIconKey(KeyIcon::Load, kSmallKeyWidth, kSmallKeyHeight)});
-  art.push_back(
-      {19997, {kRockerWidth, kSmallKeyHeight, 5}, barRocker(kRockerWidth, kSmallKeyHeight)});
-  art.push_back({998,
-                 {kToggleWidth, kKeyHeight, 3},
-                 barToggleKey("Learn", kGreen, kToggleWidth, kKeyHeight)});
-  art.push_back({999,
-                 {kToggleWidth, kKeyHeight, 3},
-                 barToggleKey("Forget", kRed, kToggleWidth, kKeyHeight)});
-  art.push_back({4000, {kWindowWidth, kWindowHeight, 1}, barDisplayPlate()});
-}
-
-void addWindow(std::vector<ArtPiece>& art) {
-  art.push_back({2013, {kWindowWidth, kWindowHeight, 1}, windowBackground(CaptionSet::LeftRight)});
-  art.push_back(
-      {2014, {kWindowWidth, kWindowHeight, 1}, windowBackground(CaptionSet::BaseDeviation)});
-  art.push_back({3000, {kWindowWidth, kWindowHeight, 1}, aboutImage(kWindowWidth, kWindowHeight)});
+void addWindow(std::vector<ArtPiece>& art)
+{
+    art.push_back(
+        {2013, {kWindowWidth, kWindowHeight, 1}, windowBackground(CaptionSet::LeftRight)});
+    art.push_back(
+        {2014, {kWindowWidth, kWindowHeight, 1}, windowBackground(CaptionSet::BaseDeviation)});
+    art.push_back(
+        {3000, {kWindowWidth, kWindowHeight, 1}, aboutImage(kWindowWidth, kWindowHeight)});
 }
 
 }  // namespace
 
-std::vector<ArtPiece> editorArt() {
-  std::vector<ArtPiece> art;
-  addKnobs(art);
-  addPanelControls(art);
-  addBar(art);
-  addWindow(art);
-  return art;
+std::vector<ArtPiece> editorArt()
+{
+    std::vector<ArtPiece> art;
+    addKnobs(art);
+    addPanelControls(art);
+    addBar(art);
+    addWindow(art);
+    return art;
 }
 
 }  // namespace Korventon

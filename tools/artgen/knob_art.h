@@ -6,9 +6,9 @@
 namespace Korventon {
 
 struct KnobLook {
-  Rgb accent;       // colour of the value arc or the lit detent
-  bool fromCentre;  // the arc grows from 12 o'clock, for settings whose middle is neutral
-  int detents;      // 0: a continuous arc; else one dot per position
+    Rgb accent;       // colour of the value arc or the lit detent
+    bool fromCentre;  // the arc grows from 12 o'clock, for settings whose middle is neutral
+    int detents;      // 0: a continuous arc; else one dot per position
 };
 
 // Frame 0 points at about 7 o'clock (minimum), the last frame at about 5 o'clock (maximum),

@@ -9,8 +9,8 @@ namespace Korventon {
 // The handle's centre travels from bottomY (frame 0) to topY (last frame), the band in
 // which the lever follows the mouse, so the handle stays under the pointer.
 struct LeverTravel {
-  double topY;
-  double bottomY;
+    double topY;
+    double bottomY;
 };
 
 FrameDrawer speedLever(int width, int height, LeverTravel travel);

@@ -5,11 +5,11 @@
 namespace Korventon {
 
 struct KnobPlace {
-  int left, top;           // the knob's corner
-  int displayLeft;         // its value display, knob size + 8 wide unless widened
-  int displayWiden;
-  const char* caption;     // for the modes L R and Link
-  const char* captionBD;   // for the mode B D, null when the same
+    int left, top;    // the knob's corner
+    int displayLeft;  // its value display, knob size + 8 wide unless widened
+    int displayWiden;
+    const char* caption;    // for the modes L R and Link
+    const char* captionBD;  // for the mode B D, null when the same
 };
 
 inline constexpr KnobPlace kKnobs[] = {
@@ -31,16 +31,13 @@ constexpr int kDisplayGap = 4;
 constexpr int kDisplayHeight = 11;
 
 struct Box {
-  int left, top, right, bottom;
-  const char* title;  // null: an outline only
+    int left, top, right, bottom;
+    const char* title;  // null: an outline only
 };
 
 inline constexpr Box kGroups[] = {
-    {28, 30, 412, 112, "FAST"},
-    {28, 422, 412, 504, "SLOW"},
-    {28, 188, 224, 262, nullptr},
-    {28, 292, 338, 364, nullptr},
-    {346, 122, 414, 384, "LEVER"},
+    {28, 30, 412, 112, "FAST"},   {28, 422, 412, 504, "SLOW"},   {28, 188, 224, 262, nullptr},
+    {28, 292, 338, 364, nullptr}, {346, 122, 414, 384, "LEVER"},
 };
 
 inline constexpr Box kLogo{35, 160, 260, 182, "KVT Lumivar"};  // the about box's hot area
@@ -52,8 +49,8 @@ inline constexpr Box kChannelDisplay{74, 564, 109, 578, nullptr};
 inline constexpr Box kCCDisplay{145, 563, 261, 577, nullptr};
 
 struct Letter {
-  int cx, cy;
-  const char* text;
+    int cx, cy;
+    const char* text;
 };
 
 // The memories' names between their store and recall keys.

@@ -8,10 +8,10 @@
 namespace Korventon {
 
 struct TextStyle {
-  double size;
-  Rgb colour;
-  bool bold = false;
-  bool condensed = false;
+    double size;
+    Rgb colour;
+    bool bold = false;
+    bool condensed = false;
 };
 
 // Centres the text on (cx, cy), shrinking the font until the text fits maxWidth.

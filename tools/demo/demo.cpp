@@ -46,7 +46,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<float> interleaved(chord.size() * 2);
-    for (size_t i = 0; i < chord.size(); ++i) interleaved[2 * i] = interleaved[2 * i + 1] = chord[i];
+    for (size_t i = 0; i < chord.size(); ++i)
+        interleaved[2 * i] = interleaved[2 * i + 1] = chord[i];
     const sf_count_t frames = sf_writef_float(file, interleaved.data(), sf_count_t(chord.size()));
     const bool ok = sf_close(file) == 0 && frames == sf_count_t(chord.size());
     if (!ok) std::fprintf(stderr, "could not write %s\n", argv[1]);

@@ -8,10 +8,12 @@ namespace {
 
 // The effect's input and output buffers of one precision.
 template <typename Sample>
-class BlockBuffers {
+class BlockBuffers
+{
 public:
     BlockBuffers(size_t inputs, size_t outputs, size_t frames)
-        : inputs_(inputs, std::vector<Sample>(frames)), outputs_(outputs, std::vector<Sample>(frames))
+        : inputs_(inputs, std::vector<Sample>(frames)),
+          outputs_(outputs, std::vector<Sample>(frames))
     {
         for (auto& channel : inputs_) inputPointers_.push_back(channel.data());
         for (auto& channel : outputs_) outputPointers_.push_back(channel.data());
@@ -24,7 +26,8 @@ public:
             if (input.channels.empty()) continue;
             const auto& source = input.channels[std::min(c, input.channels.size() - 1)];
             for (long i = 0; i < frames; ++i)
-                inputs_[c][static_cast<size_t>(i)] = static_cast<Sample>(source[static_cast<size_t>(start + i)]);
+                inputs_[c][static_cast<size_t>(i)] =
+                    static_cast<Sample>(source[static_cast<size_t>(start + i)]);
         }
         for (auto& channel : outputs_) std::fill(channel.begin(), channel.end(), Sample(0));
     }
@@ -33,7 +36,8 @@ public:
     {
         for (size_t c = 0; c < outputs_.size(); ++c)
             for (long i = 0; i < frames; ++i)
-                output.channels[c][static_cast<size_t>(start + i)] = outputs_[c][static_cast<size_t>(i)];
+                output.channels[c][static_cast<size_t>(start + i)] =
+                    outputs_[c][static_cast<size_t>(i)];
     }
 
     Sample** inputs() { return inputPointers_.empty() ? nullptr : inputPointers_.data(); }
@@ -64,7 +68,8 @@ void renderBlocks(PluginInstance& effect, Host& host, const AudioData& input,
         buffers.fill(input, start, frames);
         effect.process(buffers.inputs(), buffers.outputs(), static_cast<VstInt32>(frames));
         buffers.collect(output, start, frames);
-        if (settings.progress) settings.progress(static_cast<double>(start + frames) / static_cast<double>(total));
+        if (settings.progress)
+            settings.progress(static_cast<double>(start + frames) / static_cast<double>(total));
     }
 }
 

@@ -20,7 +20,8 @@ bool writeByteFile(const std::string& path, const std::vector<unsigned char>& by
                    std::string& error)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         error = "cannot write " + path;
         return false;

@@ -20,7 +20,7 @@ Host* hostOf(AEffect* effect)
 
 bool hostCanDo(const char* text)
 {
-    static const char* const kYes[] = {"sendVstEvents", "sendVstMidiEvent", "sendVstTimeInfo",
+    static const char* const kYes[] = {"sendVstEvents",    "sendVstMidiEvent",    "sendVstTimeInfo",
                                        "receiveVstEvents", "receiveVstMidiEvent", "sizeWindow"};
     if (!text) return false;
     for (const char* yes : kYes)
@@ -40,10 +40,7 @@ VstIntPtr Host::callback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIn
     return host ? host->answer(opcode, index, value, ptr, opt) : 0;
 }
 
-void Host::attach(AEffect* effect)
-{
-    effect->resvd1 = reinterpret_cast<VstIntPtr>(this);
-}
+void Host::attach(AEffect* effect) { effect->resvd1 = reinterpret_cast<VstIntPtr>(this); }
 
 VstIntPtr Host::answer(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt)
 {
@@ -89,8 +86,8 @@ VstTimeInfo* Host::timeInfo()
     time_.barStartPos = static_cast<double>(static_cast<long>(time_.ppqPos / 4.0)) * 4.0;
     time_.timeSigNumerator = 4;
     time_.timeSigDenominator = 4;
-    time_.flags = kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid | kVstBarsValid |
-                  kVstTimeSigValid;
+    time_.flags =
+        kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid | kVstBarsValid | kVstTimeSigValid;
     return &time_;
 }
 
@@ -123,14 +120,8 @@ void Host::clearLog()
     midi_.clear();
 }
 
-HostBinding::HostBinding(Host& host) : previous_(bindingHost)
-{
-    bindingHost = &host;
-}
+HostBinding::HostBinding(Host& host) : previous_(bindingHost) { bindingHost = &host; }
 
-HostBinding::~HostBinding()
-{
-    bindingHost = previous_;
-}
+HostBinding::~HostBinding() { bindingHost = previous_; }
 
 }  // namespace Korventon

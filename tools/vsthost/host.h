@@ -24,7 +24,8 @@ struct MidiFromEffect {
     unsigned char bytes[3];
 };
 
-class Host {
+class Host
+{
 public:
     explicit Host(double tempo = 120.0);
     Host(const Host&) = delete;
@@ -59,12 +60,12 @@ private:
     VstTimeInfo time_{};
     std::vector<HostCall> calls_;
     std::vector<MidiFromEffect> midi_;
-
 };
 
 // While it lives, callbacks without an attached record (those an effect
 // makes from its entry, before the host has its record) go to this host.
-class HostBinding {
+class HostBinding
+{
 public:
     explicit HostBinding(Host& host);
     ~HostBinding();

@@ -31,7 +31,8 @@ std::function<void(double)> progressMeter(const Korventon::AudioData& input)
     };
 }
 
-int render(Korventon::PluginInstance& effect, Korventon::Host& host, const Korventon::HostOptions& options)
+int render(Korventon::PluginInstance& effect, Korventon::Host& host,
+           const Korventon::HostOptions& options)
 {
     std::string error;
     Korventon::AudioData input, output;
@@ -70,12 +71,14 @@ int main(int argc, char** argv)
     if (!options.chunkIn.empty()) {
         std::vector<unsigned char> bytes;
         if (!Korventon::readByteFile(options.chunkIn, bytes, error)) return fail(error);
-        if (effect->setChunk(bytes) < 0) return fail("the effect refused the chunk " + options.chunkIn);
+        if (effect->setChunk(bytes) < 0)
+            return fail("the effect refused the chunk " + options.chunkIn);
     }
     if (!options.lumivarFile.empty()) {
         std::vector<unsigned char> file, chunk = effect->chunk();
         if (!Korventon::readLumivarFile(options.lumivarFile, file, error)) return fail(error);
-        if (!Korventon::mergeLumivarFile(chunk, file, error)) return fail(options.lumivarFile + ": " + error);
+        if (!Korventon::mergeLumivarFile(chunk, file, error))
+            return fail(options.lumivarFile + ": " + error);
         if (effect->setChunk(chunk) < 0) return fail("the effect refused " + options.lumivarFile);
     }
     for (const auto& [index, value] : options.parameters) {

@@ -45,14 +45,17 @@ bool mergeLumivarFile(std::vector<unsigned char>& chunk, const std::vector<unsig
     }
     const uint8_t* records = file.data() + kImageHeaderBytes;
     const size_t length = file.size() - kImageHeaderBytes;
-    int32_t current = state.currentPreset >= 0 && state.currentPreset < kNumPresets ? state.currentPreset : 0;
+    int32_t current =
+        state.currentPreset >= 0 && state.currentPreset < kNumPresets ? state.currentPreset : 0;
     ImageResult result = ImageResult::Malformed;
     if (header.type == kBankImage) {
-        result = decodeBankRecords(records, length, header.numRecords, swap, state.rows[0], state.rows);
+        result =
+            decodeBankRecords(records, length, header.numRecords, swap, state.rows[0], state.rows);
         current = 0;
     } else if (header.type == kPresetImage) {
         presetrecord row;
-        result = decodePresetRecords(records, length, header.numRecords, swap, state.rows[current], &row);
+        result = decodePresetRecords(records, length, header.numRecords, swap, state.rows[current],
+                                     &row);
         if (result == ImageResult::Ok) state.rows[current] = row;
     } else if (header.type == kMidiImage && header.revision == kImageRevision) {
         MidiImage midi;
@@ -65,9 +68,11 @@ bool mergeLumivarFile(std::vector<unsigned char>& chunk, const std::vector<unsig
     }
     float cc[Korventon::kNumUserParams];
     for (int id = 0; id < int(Korventon::kNumUserParams); ++id)
-        cc[id] = state.midi.ccValue[id] >= 0.0f ? state.midi.ccValue[id] : Korventon::kUnassignedCCNorm;
+        cc[id] =
+            state.midi.ccValue[id] >= 0.0f ? state.midi.ccValue[id] : Korventon::kUnassignedCCNorm;
     static uint8_t merged[kChunkBytes];
-    writeChunk(state.rows, current, cc, state.midi.hasChannel ? state.midi.channelValue : 1.0, merged);
+    writeChunk(state.rows, current, cc, state.midi.hasChannel ? state.midi.channelValue : 1.0,
+               merged);
     chunk.assign(merged, merged + kChunkBytes);
     return true;
 }

@@ -12,7 +12,8 @@ namespace Korventon {
 // The bytes of a KVT Lumivar file, read as the plug-in reads its files: only a
 // regular file within the plug-in's size limit, never waiting on a FIFO or a
 // device. False, with the reason in error, for anything else.
-bool readLumivarFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& error);
+bool readLumivarFile(const std::string& path, std::vector<unsigned char>& bytes,
+                     std::string& error);
 
 // chunk: the plug-in's current chunk; file: the file's bytes. On success
 // chunk is the state with the file applied: a bank replaces every preset

@@ -15,7 +15,8 @@ bool parseControlChange(const std::string& text, ControlChange& change, std::str
     if (fields != 4 || frame < 0 || channel < 1 || channel > 16 || controller < 0 ||
         controller > 127 || value < 0 || value > 127) {
         error = "a control change is frame:channel:controller:value with channel 1..16 and "
-                "controller and value 0..127, not \"" + text + "\"";
+                "controller and value 0..127, not \"" +
+                text + "\"";
         return false;
     }
     change = {frame, channel - 1, controller, value};
@@ -24,9 +25,9 @@ bool parseControlChange(const std::string& text, ControlChange& change, std::str
 
 void MidiSchedule::add(const ControlChange& change)
 {
-    const auto later = std::upper_bound(
-        changes_.begin(), changes_.end(), change.frame,
-        [](long frame, const ControlChange& c) { return frame < c.frame; });
+    const auto later =
+        std::upper_bound(changes_.begin(), changes_.end(), change.frame,
+                         [](long frame, const ControlChange& c) { return frame < c.frame; });
     changes_.insert(later, change);
 }
 

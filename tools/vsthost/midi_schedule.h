@@ -19,7 +19,8 @@ struct ControlChange {
 // "frame:channel:controller:value" with channel 1..16 and the other two 0..127.
 bool parseControlChange(const std::string& text, ControlChange& change, std::string& error);
 
-class MidiSchedule {
+class MidiSchedule
+{
 public:
     void add(const ControlChange& change);
     // The changes in frames [start, start + frames), in frame order.
@@ -31,7 +32,8 @@ private:
 };
 
 // A host's event list of MIDI events, valid while the object lives.
-class MidiEventList {
+class MidiEventList
+{
 public:
     MidiEventList(const std::vector<ControlChange>& changes, long blockStart);
     MidiEventList(const MidiEventList&) = delete;

@@ -48,8 +48,7 @@ VstIntPtr PluginInstance::dispatch(VstInt32 opcode, VstInt32 index, VstIntPtr va
     return effect_->dispatcher(effect_, opcode, index, value, ptr, opt);
 }
 
-std::string PluginInstance::text(VstInt32 opcode, VstInt32 index, size_t capacity,
-                                 VstIntPtr value)
+std::string PluginInstance::text(VstInt32 opcode, VstInt32 index, size_t capacity, VstIntPtr value)
 {
     unsigned char buffer[kGuardedSize];
     std::memset(buffer, kGuardByte, sizeof(buffer));
@@ -58,16 +57,13 @@ std::string PluginInstance::text(VstInt32 opcode, VstInt32 index, size_t capacit
     dispatch(opcode, index, value, buffer);
     const auto* end = std::find(buffer, buffer + capacity, '\0');
     const bool terminated = end != buffer + capacity;
-    const bool guardKept =
-        std::all_of(buffer + capacity, buffer + kGuardedSize, [](unsigned char b) { return b == kGuardByte; });
+    const bool guardKept = std::all_of(buffer + capacity, buffer + kGuardedSize,
+                                       [](unsigned char b) { return b == kGuardByte; });
     if (!terminated || !guardKept) ++textOverflows_;
     return std::string(reinterpret_cast<const char*>(buffer), static_cast<size_t>(end - buffer));
 }
 
-std::string PluginInstance::effectName()
-{
-    return text(effGetEffectName, 0, kVstMaxEffectNameLen);
-}
+std::string PluginInstance::effectName() { return text(effGetEffectName, 0, kVstMaxEffectNameLen); }
 
 std::string PluginInstance::vendorString()
 {
@@ -169,10 +165,7 @@ void PluginInstance::stop()
     running_ = false;
 }
 
-void PluginInstance::sendEvents(VstEvents* events)
-{
-    dispatch(effProcessEvents, 0, 0, events);
-}
+void PluginInstance::sendEvents(VstEvents* events) { dispatch(effProcessEvents, 0, 0, events); }
 
 void PluginInstance::process(float** inputs, float** outputs, VstInt32 frames)
 {

@@ -15,7 +15,8 @@
 
 namespace Korventon {
 
-class PluginInstance {
+class PluginInstance
+{
 public:
     // Calls the entry with the host's callback, checks the record and opens
     // the effect. None, with the reason in error, when that fails.

@@ -39,12 +39,8 @@ std::unique_ptr<PluginLibrary> PluginLibrary::open(const std::string& path, std:
 
 PluginLibrary::PluginLibrary(void* handle, Entry found, std::string foundName)
     : handle_(handle), entry_(found), entryName_(std::move(foundName))
-{
-}
+{}
 
-PluginLibrary::~PluginLibrary()
-{
-    dlclose(handle_);
-}
+PluginLibrary::~PluginLibrary() { dlclose(handle_); }
 
 }  // namespace Korventon

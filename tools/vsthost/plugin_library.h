@@ -9,7 +9,8 @@
 
 namespace Korventon {
 
-class PluginLibrary {
+class PluginLibrary
+{
 public:
     using Entry = AEffect* (*)(audioMasterCallback host);
 

@@ -11,10 +11,7 @@ using Steinberg::int32;
 
 namespace {
 
-double decibelsToFactor(double decibels)
-{
-    return std::pow(10.0, decibels / 20.0);
-}
+double decibelsToFactor(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
 // A curve in single precision, as these parameters show it.
 float plainFloat(const Korventon::ExponentialCurve& curve, float v)
@@ -24,10 +21,7 @@ float plainFloat(const Korventon::ExponentialCurve& curve, float v)
 }
 
 // Every text input ends in a value the parameter can hold.
-double limitedNormalized(double value)
-{
-    return std::clamp(value, 0.0, 1.0);
-}
+double limitedNormalized(double value) { return std::clamp(value, 0.0, 1.0); }
 
 }  // namespace
 
@@ -50,8 +44,7 @@ void TwelveDBGainParameter::toString(ParamValue value, String128 text) const
 bool TwelveDBGainParameter::fromString(const TChar* text, ParamValue& value) const
 {
     double decibels = 0.0;
-    if (!scanNumber(text, decibels))
-        return false;
+    if (!scanNumber(text, decibels)) return false;
     decibels = std::clamp(decibels, -12.0, 12.0);
     float normalized =
         static_cast<float>(std::log(decibelsToFactor(decibels) * 3.98107) * 0.361912);
@@ -76,8 +69,7 @@ void PercentParameter::toString(ParamValue value, String128 text) const
 bool PercentParameter::fromString(const TChar* text, ParamValue& value) const
 {
     double percent = 0.0;
-    if (!scanNumber(text, percent))
-        return false;
+    if (!scanNumber(text, percent)) return false;
     value = static_cast<float>(std::clamp(percent, 0.0, 100.0) / 100.0);
     return true;
 }
@@ -101,11 +93,10 @@ void WetParameter::toString(ParamValue value, String128 text) const
 bool WetParameter::fromString(const TChar* text, ParamValue& value) const
 {
     double decibels = 0.0;
-    if (!scanNumber(text, decibels))
-        return false;
+    if (!scanNumber(text, decibels)) return false;
     decibels = std::min(decibels, 0.0);
-    value = limitedNormalized(std::log((decibelsToFactor(decibels) + 0.126794) * 7.88681) *
-                              0.457756);
+    value =
+        limitedNormalized(std::log((decibelsToFactor(decibels) + 0.126794) * 7.88681) * 0.457756);
     return true;
 }
 
@@ -133,11 +124,10 @@ void MainGainParameter::toString(ParamValue value, String128 text) const
 bool MainGainParameter::fromString(const TChar* text, ParamValue& value) const
 {
     double decibels = 0.0;
-    if (!scanNumber(text, decibels))
-        return false;
+    if (!scanNumber(text, decibels)) return false;
     decibels = std::min(decibels, 12.0);
-    value = limitedNormalized(std::log((decibelsToFactor(decibels) + 0.504777) * 1.98107) *
-                              0.457756);
+    value =
+        limitedNormalized(std::log((decibelsToFactor(decibels) + 0.504777) * 1.98107) * 0.457756);
     return true;
 }
 

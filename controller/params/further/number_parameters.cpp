@@ -8,8 +8,8 @@ namespace KVT {
 using Steinberg::int32;
 
 DiscreteLinearParameter::DiscreteLinearParameter(int32 flags, ParamID id, const TChar* title,
-                                                 const TChar* units, int32 minimum,
-                                                 int32 maximum, int32 stepSize)
+                                                 const TChar* units, int32 minimum, int32 maximum,
+                                                 int32 stepSize)
     : min(minimum), max(maximum), step(stepSize)
 {
     describeParameter(info, title, units, flags, id, maximum - minimum + 1, 1.0);
@@ -35,10 +35,7 @@ void DiscreteLinearParameter::toString(ParamValue value, String128 text) const
     printDisplayText(text, "%d", static_cast<int>(number));
 }
 
-bool DiscreteLinearParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool DiscreteLinearParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 SpeakerDelayParameter::SpeakerDelayParameter(int32 flags, ParamID id, const TChar* title)
 {
@@ -57,9 +54,6 @@ void SpeakerDelayParameter::toString(ParamValue value, String128 text) const
     printDisplayText(text, "%.1f(%.0f)", static_cast<double>(milliseconds), metres);
 }
 
-bool SpeakerDelayParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool SpeakerDelayParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 }  // namespace KVT

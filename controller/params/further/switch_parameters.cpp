@@ -25,10 +25,7 @@ void StopParameter::toString(ParamValue value, String128 text) const
     writeChoice(text, kStopNames, roundedIndex(value, 1));
 }
 
-bool StopParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool StopParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 RouteParameter::RouteParameter(int32 flags, ParamID id, const TChar* title)
 {
@@ -41,10 +38,7 @@ void RouteParameter::toString(ParamValue value, String128 text) const
     writeChoice(text, kRouteNames, choiceIndex(value, 4));
 }
 
-bool RouteParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool RouteParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 ScanTypeParameter::ScanTypeParameter(int32 flags, ParamID id, const TChar* title)
 {
@@ -57,10 +51,7 @@ void ScanTypeParameter::toString(ParamValue value, String128 text) const
     writeChoice(text, kScanTypeNames, roundedIndex(value, 2));
 }
 
-bool ScanTypeParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool ScanTypeParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 }  // namespace KVT
 
@@ -78,10 +69,7 @@ void ChannelParameter::toString(ParamValue value, String128 text) const
     KVT::writeChoice(text, KVT::kRouteNames, KVT::roundedIndex(value, 4));
 }
 
-bool ChannelParameter::fromString(const TChar*, ParamValue&) const
-{
-    return false;
-}
+bool ChannelParameter::fromString(const TChar*, ParamValue&) const { return false; }
 
 }  // namespace Vst
 }  // namespace Steinberg

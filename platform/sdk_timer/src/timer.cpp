@@ -8,20 +8,22 @@ namespace {
 class RunLoopTimer;
 
 // What the toolkit's timer notifies; it forwards to the SDK timer.
-class TimerTarget : public VSTGUI::CBaseObject {
+class TimerTarget : public VSTGUI::CBaseObject
+{
 public:
     explicit TimerTarget(RunLoopTimer* timer) : owner(timer) {}
-    VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
+    VSTGUI::CMessageResult notify(VSTGUI::CBaseObject* sender,
+                                  VSTGUI::IdStringPtr message) override;
     RunLoopTimer* owner;
 };
 
-class RunLoopTimer : public Timer {
+class RunLoopTimer : public Timer
+{
 public:
     RunLoopTimer(ITimerCallback* timerCallback, uint32 interval)
         : callback(timerCallback), target(new TimerTarget(this)),
           timer(new VSTGUI::CVSTGUITimer(target, static_cast<int32_t>(interval), true))
-    {
-    }
+    {}
     ~RunLoopTimer() override
     {
         timer->stop();

@@ -9,9 +9,10 @@ ITextEntryRunner* gRunner = nullptr;
 
 void setTextEntryRunner(ITextEntryRunner* runner) { gRunner = runner; }
 
-ITextEntryRunner& textEntryRunner() {
-  static X11TextEntry x11;
-  return gRunner ? *gRunner : x11;
+ITextEntryRunner& textEntryRunner()
+{
+    static X11TextEntry x11;
+    return gRunner ? *gRunner : x11;
 }
 
 }  // namespace Korventon

@@ -7,42 +7,47 @@ namespace VSTGUI {
 IdStringPtr CVSTGUITimer::kMsgTimer = "timer fired";
 
 CVSTGUITimer::CVSTGUITimer(CBaseObject* timerObject, int32_t fireTime, bool doStart)
-    : target_(timerObject), fireTime_(fireTime) {
-  if (doStart) start();
+    : target_(timerObject), fireTime_(fireTime)
+{
+    if (doStart) start();
 }
 
 CVSTGUITimer::~CVSTGUITimer() { stop(); }
 
-bool CVSTGUITimer::start() {
-  if (running_) return false;
-  running_ = true;
-  due_ = RunLoop::getTicks() + static_cast<uint64_t>(fireTime_);
-  RunLoop::addTimer(this);
-  return true;
+bool CVSTGUITimer::start()
+{
+    if (running_) return false;
+    running_ = true;
+    due_ = RunLoop::getTicks() + static_cast<uint64_t>(fireTime_);
+    RunLoop::addTimer(this);
+    return true;
 }
 
-bool CVSTGUITimer::stop() {
-  if (!running_) return false;
-  running_ = false;
-  RunLoop::removeTimer(this);
-  return true;
+bool CVSTGUITimer::stop()
+{
+    if (!running_) return false;
+    running_ = false;
+    RunLoop::removeTimer(this);
+    return true;
 }
 
-bool CVSTGUITimer::setFireTime(int32_t newFireTime) {
-  if (newFireTime == fireTime_) return false;
-  fireTime_ = newFireTime;
-  if (running_) {
-    stop();
-    start();
-  }
-  return true;
+bool CVSTGUITimer::setFireTime(int32_t newFireTime)
+{
+    if (newFireTime == fireTime_) return false;
+    fireTime_ = newFireTime;
+    if (running_) {
+        stop();
+        start();
+    }
+    return true;
 }
 
-void CVSTGUITimer::fireIfDue(uint64_t now) {
-  if (!running_ || now < due_) return;
-  // A late pass fires once; the next firing counts from now.
-  due_ = now + static_cast<uint64_t>(fireTime_);
-  if (target_) target_->notify(this, kMsgTimer);
+void CVSTGUITimer::fireIfDue(uint64_t now)
+{
+    if (!running_ || now < due_) return;
+    // A late pass fires once; the next firing counts from now.
+    due_ = now + static_cast<uint64_t>(fireTime_);
+    if (target_) target_->notify(this, kMsgTimer);
 }
 
 }  // namespace VSTGUI

@@ -4,8 +4,8 @@ namespace VSTGUI {
 namespace {
 
 struct KeyName {
-  uint32_t keysym;
-  uint8_t virt;
+    uint32_t keysym;
+    uint8_t virt;
 };
 
 // X keysyms of the keys that carry a virtual key code.
@@ -19,16 +19,17 @@ constexpr KeyName kVirtualKeys[] = {
 
 }  // namespace
 
-VstKeyCode keyCodeOf(uint32_t keysym, uint16_t state) {
-  VstKeyCode key;
-  if (state & XCB_MOD_MASK_SHIFT) key.modifier |= MODIFIER_SHIFT;
-  if (state & XCB_MOD_MASK_CONTROL) key.modifier |= MODIFIER_CONTROL;
-  if (state & XCB_MOD_MASK_1) key.modifier |= MODIFIER_ALTERNATE;
-  for (const KeyName& name : kVirtualKeys) {
-    if (name.keysym == keysym) key.virt = name.virt;
-  }
-  if (keysym >= 0x20 && keysym < 0x7f) key.character = static_cast<int32_t>(keysym);
-  return key;
+VstKeyCode keyCodeOf(uint32_t keysym, uint16_t state)
+{
+    VstKeyCode key;
+    if (state & XCB_MOD_MASK_SHIFT) key.modifier |= MODIFIER_SHIFT;
+    if (state & XCB_MOD_MASK_CONTROL) key.modifier |= MODIFIER_CONTROL;
+    if (state & XCB_MOD_MASK_1) key.modifier |= MODIFIER_ALTERNATE;
+    for (const KeyName& name : kVirtualKeys) {
+        if (name.keysym == keysym) key.virt = name.virt;
+    }
+    if (keysym >= 0x20 && keysym < 0x7f) key.character = static_cast<int32_t>(keysym);
+    return key;
 }
 
 }  // namespace VSTGUI

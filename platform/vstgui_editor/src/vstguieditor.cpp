@@ -21,15 +21,15 @@ VSTGUI::VstKeyCode toolkitKey(char16 key, int16 keyCode, int16 modifiers)
     code.virt = static_cast<uint8_t>(keyCode);
     // The view's modifier bits (shift, alternate, command, control) are the
     // toolkit's.
-    code.modifier = static_cast<uint8_t>(modifiers & (VSTGUI::MODIFIER_SHIFT | VSTGUI::MODIFIER_ALTERNATE |
-                                                      VSTGUI::MODIFIER_COMMAND | VSTGUI::MODIFIER_CONTROL));
+    code.modifier =
+        static_cast<uint8_t>(modifiers & (VSTGUI::MODIFIER_SHIFT | VSTGUI::MODIFIER_ALTERNATE |
+                                          VSTGUI::MODIFIER_COMMAND | VSTGUI::MODIFIER_CONTROL));
     return code;
 }
 
 }  // namespace
 
-VSTGUIEditor::VSTGUIEditor(EditController* owner, ViewRect* size)
-    : EditorView(owner, size)
+VSTGUIEditor::VSTGUIEditor(EditController* owner, ViewRect* size) : EditorView(owner, size)
 {
     setIdleRate(kDefaultIdleRate);
 }

@@ -33,8 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& editor : editors)
-            controller->editorRemoved(editor);
+        for (auto& editor : editors) controller->editorRemoved(editor);
     }
 
     IPtr<RecordingController> controller = startedController();
@@ -63,8 +62,7 @@ TEST(TempoSyncConversions, NearestStepsAndTheirFreeValues)
         {freeSpeedToStep, 0.0, 0.0},
         {freeTimeToStep, 1.0, 1.0},
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(c.convert(c.in, 120.0), c.out, 1e-9) << c.in;
+    for (const auto& c : cases) EXPECT_NEAR(c.convert(c.in, 120.0), c.out, 1e-9) << c.in;
     EXPECT_NEAR(stepToFreeSpeed(18.0 / 31.0, 120.0), 0.5145, 5e-5);
 }
 
@@ -96,13 +94,11 @@ TEST_F(DependentRules, SyncInBaseDeviationModeConvertsOnlyTheBases)
     controller->setParamNormalized(kLinkModeId, kBD);
     const ParamID deviations[] = {27, 29, 31, 21};
     double before[4];
-    for (int i = 0; i < 4; ++i)
-        before[i] = value(deviations[i]);
+    for (int i = 0; i < 4; ++i) before[i] = value(deviations[i]);
     double base = value(kAccelLeftBaseId);
 
     controller->setParamNormalized(kSyncId, 1.0);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(value(deviations[i]), before[i]) << deviations[i];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(value(deviations[i]), before[i]) << deviations[i];
     EXPECT_NEAR(value(kAccelLeftBaseId), freeTimeToStep(base, 120.0), 1e-12);
 }
 
@@ -129,7 +125,7 @@ TEST_F(DependentRules, SyncConvertsOnlyOnTransitionsButAlwaysReappliesMode)
 TEST_F(DependentRules, LinkKeepsThePairRelationAndTellsEveryone)
 {
     controller->setParamNormalized(kLinkModeId, kLR);
-    controller->setParamNormalized(kFastLeftBaseId, 0.5);       // 6.87 Hz
+    controller->setParamNormalized(kFastLeftBaseId, 0.5);        // 6.87 Hz
     controller->setParamNormalized(kFastRightDeviationId, 0.6);  // 7.7065 Hz
     controller->setParamNormalized(kLinkModeId, kLink);
     ASSERT_EQ(controller->linkActive, 1);
@@ -139,13 +135,11 @@ TEST_F(DependentRules, LinkKeepsThePairRelationAndTellsEveryone)
     controller->setParamNormalized(kFastLeftBaseId, 0.3);  // 4.7455 Hz
     EXPECT_NEAR(value(kFastRightDeviationId), 0.34847, 5e-6);
     double right = value(kFastRightDeviationId);
-    const std::vector<Call> toHost = {{"set", 20, 0.3},
-                                      {"begin", 21, 0.0},
-                                      {"perform", 21, right},
-                                      {"end", 21, 0.0}};
+    const std::vector<Call> toHost = {
+        {"set", 20, 0.3}, {"begin", 21, 0.0}, {"perform", 21, right}, {"end", 21, 0.0}};
     EXPECT_EQ(controller->calls, toHost);
-    const std::vector<Call> toEditor = {{"editor", 20, 0.3}, {"editor", 21, right},
-                                        {"editor", 20, 0.3}};
+    const std::vector<Call> toEditor = {
+        {"editor", 20, 0.3}, {"editor", 21, right}, {"editor", 20, 0.3}};
     EXPECT_EQ(editor->received, toEditor);
     EXPECT_NEAR(controller->row(0, kFastRightDeviationId), right, 1e-6);
 }
@@ -193,14 +187,13 @@ TEST_F(DependentRules, ALeverMoveInLinkModeReleasesStop)
     };
     for (const auto& c : cases) {
         controller->setParamNormalized(kLinkModeId, c.mode);
-        if (c.learning)
-            controller->beginLearn();
+        if (c.learning) controller->beginLearn();
         controller->calls.clear();
         controller->setParamNormalized(kLeverId, c.lever);
         controller->endLearn();
         // A whole gesture, before the Lever's own store.
-        std::vector<Call> release = {{"begin", 11, 0.0}, {"set", 11, 0.0},
-                                     {"perform", 11, 0.0}, {"end", 11, 0.0}};
+        std::vector<Call> release = {
+            {"begin", 11, 0.0}, {"set", 11, 0.0}, {"perform", 11, 0.0}, {"end", 11, 0.0}};
         bool released = controller->calls.size() > 4 &&
                         std::equal(release.begin(), release.end(), controller->calls.begin() + 1);
         EXPECT_EQ(released, c.releases) << c.what;
@@ -293,10 +286,9 @@ TEST_F(DependentRules, EveryTagReachesEveryOpenEditor)
 {
     RecordingOpenEditor* first = openEditor();
     RecordingOpenEditor* second = openEditor();
-    const std::vector<Call> expected = {{"editor", 267, 0.25}, {"editor", 5, 0.5},
-                                        {"editor", 317, 0.0}};
-    for (const Call& call : expected)
-        controller->setParamNormalized(call.tag, call.value);
+    const std::vector<Call> expected = {
+        {"editor", 267, 0.25}, {"editor", 5, 0.5}, {"editor", 317, 0.0}};
+    for (const Call& call : expected) controller->setParamNormalized(call.tag, call.value);
     EXPECT_EQ(first->received, expected);
     EXPECT_EQ(second->received, expected);
 }

@@ -31,8 +31,7 @@ TEST(OpenEditorList, AddsRemovesFirstEntriesAndKnowsItsCapacity)
     list.clear();
     EXPECT_EQ(list.count(), 0);
 
-    for (int i = 0; i < OpenEditorList::kCapacity; ++i)
-        EXPECT_TRUE(list.add(&editors[i]));
+    for (int i = 0; i < OpenEditorList::kCapacity; ++i) EXPECT_TRUE(list.add(&editors[i]));
     EXPECT_FALSE(list.add(&editors[OpenEditorList::kCapacity]));
     EXPECT_TRUE(list.remove(&editors[3]));
     std::vector<OpenEditor*> walked;

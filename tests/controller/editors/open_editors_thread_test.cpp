@@ -34,8 +34,7 @@ public:
     // Until a walk has reached this editor at least once.
     void waitForACall() const
     {
-        while (calls.load(std::memory_order_acquire) == 0)
-            std::this_thread::yield();
+        while (calls.load(std::memory_order_acquire) == 0) std::this_thread::yield();
     }
 
     std::atomic<ParamID> lastTag{0};

@@ -26,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     static ChunkImage reread;
     std::memcpy(reread.rows, start.rows, sizeof reread.rows);
-    require(decodeChunk(written, sizeof written, templateRow(), &reread) == ImageResult::Ok, "a written chunk decodes");
-    require(sameRows(chunk.rows, reread.rows, kNumPresets), "a chunk's bank decodes as it was written");
+    require(decodeChunk(written, sizeof written, templateRow(), &reread) == ImageResult::Ok,
+            "a written chunk decodes");
+    require(sameRows(chunk.rows, reread.rows, kNumPresets),
+            "a chunk's bank decodes as it was written");
     require(reread.currentPreset == current, "a chunk keeps its stored preset");
     require(sameMidi(applied, reread.midi), "a chunk's MIDI settings decode as they were written");
     return 0;

@@ -30,8 +30,7 @@ inline const std::string& scratchFolder()
     // Kept alive until the exit handler that removes the folder has run.
     static const std::string* folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "kvt-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
+        if (!mkdtemp(pattern.data())) std::abort();
         auto* made = new std::string(pattern + "/");
         std::atexit([] { std::filesystem::remove_all(scratchFolder()); });
         return made;
@@ -49,7 +48,8 @@ struct ControllerState {
 
     bool operator==(const ControllerState& o) const
     {
-        return chunk == o.chunk && current == o.current && ccOfParam == o.ccOfParam && paramOfCC == o.paramOfCC;
+        return chunk == o.chunk && current == o.current && ccOfParam == o.ccOfParam &&
+               paramOfCC == o.paramOfCC;
     }
 };
 
@@ -72,13 +72,13 @@ inline Steinberg::Vst::TemplateController3& controller()
     static Steinberg::Vst::TemplateController3* c = [] {
         auto* made = new Steinberg::Vst::TemplateController3;
         made->setPreferencesRoot(scratchFolder() + "preferences");
-        if (made->initialize(nullptr) != Steinberg::kResultOk)
-            std::abort();
+        if (made->initialize(nullptr) != Steinberg::kResultOk) std::abort();
         started = stateOf(*made).chunk;
         return made;
     }();
     std::vector<uint8_t> copy = started;
-    require(c->setKVTChunk(copy.data(), Steinberg::int32(copy.size()), false) == 0, "the start state applies");
+    require(c->setKVTChunk(copy.data(), Steinberg::int32(copy.size()), false) == 0,
+            "the start state applies");
     return *c;
 }
 
@@ -96,10 +96,8 @@ inline void requireChunkRoundTrip(Steinberg::Vst::TemplateController3& c, const 
 inline void writeFile(const std::string& path, const uint8_t* data, size_t size)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size)
-        std::abort();
+    if (!file) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
     std::fclose(file);
 }
 

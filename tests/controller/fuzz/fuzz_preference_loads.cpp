@@ -19,15 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::filesystem::create_directories(folder);
         return folder;
     }();
-    for (const char* key : {kDefaultBankKey, kDefaultPresetKey, kDefaultMidiKey, kMemoAKey, kMemoBKey, kCurrDirKey,
-                            kCurrBankKey, kCurrPresetKey, kCurrMidiKey})
+    for (const char* key : {kDefaultBankKey, kDefaultPresetKey, kDefaultMidiKey, kMemoAKey,
+                            kMemoBKey, kCurrDirKey, kCurrBankKey, kCurrPresetKey, kCurrMidiKey})
         writeFile(domain + key, data, size);
     const struct {
         bool (TemplateController3::*load)();
         const char* refused;
         const char* taken;
     } loads[] = {
-        {&TemplateController3::loadDefaultBank, "a default bank refused changes nothing", "a default bank round-trips"},
+        {&TemplateController3::loadDefaultBank, "a default bank refused changes nothing",
+         "a default bank round-trips"},
         {&TemplateController3::loadDefaultPreset, "a default preset refused changes nothing",
          "a default preset round-trips"},
         {&TemplateController3::loadDefaultMidi, "default MIDI settings refused change nothing",

@@ -63,14 +63,12 @@ inline bool sameRows(const presetrecord* a, const presetrecord* b, size_t n)
 // unassigned parameter as the file's mark.
 inline void assignmentValues(const MidiImage& midi, float (&out)[Korventon::kNumUserParams])
 {
-    for (size_t p = 0; p < Korventon::kNumUserParams; ++p) out[p] = midi.ccValue[p] >= 0.0f ? midi.ccValue[p] : 1.0f;
+    for (size_t p = 0; p < Korventon::kNumUserParams; ++p)
+        out[p] = midi.ccValue[p] >= 0.0f ? midi.ccValue[p] : 1.0f;
 }
 
 // An image without MIDI records leaves the channel at OMNI.
-inline float channelOf(const MidiImage& midi)
-{
-    return midi.hasChannel ? midi.channelValue : 1.0f;
-}
+inline float channelOf(const MidiImage& midi) { return midi.hasChannel ? midi.channelValue : 1.0f; }
 
 inline bool sameMidi(const MidiImage& a, const MidiImage& b)
 {
@@ -84,7 +82,8 @@ struct WrittenImage {
 
     WrittenImage(std::vector<uint8_t> written, uint8_t type) : bytes(std::move(written))
     {
-        require(Korventon::checkImage(bytes.data(), bytes.size(), type, false, &checked) == Korventon::ImageCheck::Ok,
+        require(Korventon::checkImage(bytes.data(), bytes.size(), type, false, &checked) ==
+                    Korventon::ImageCheck::Ok,
                 "a written image passes the checks");
     }
     WrittenImage(const WrittenImage&) = delete;
@@ -96,31 +95,32 @@ inline void readBank(const Korventon::CheckedImage& image)
     static const StartBank start;
     static presetrecord rows[kNumPresets];
     std::memcpy(rows, start.rows, sizeof rows);
-    if (decodeBankRecords(image.records, image.size, image.header.numRecords, image.swap, templateRow(), rows) !=
-        ImageResult::Ok)
+    if (decodeBankRecords(image.records, image.size, image.header.numRecords, image.swap,
+                          templateRow(), rows) != ImageResult::Ok)
         return;
     const WrittenImage written(writeBankImage(rows, image.header.currentPreset), kBankImage);
     const Korventon::CheckedImage& again = written.checked;
     static presetrecord reread[kNumPresets];
     std::memcpy(reread, start.rows, sizeof reread);
-    require(decodeBankRecords(again.records, again.size, again.header.numRecords, false, templateRow(), reread) ==
-                ImageResult::Ok,
+    require(decodeBankRecords(again.records, again.size, again.header.numRecords, false,
+                              templateRow(), reread) == ImageResult::Ok,
             "a written bank decodes");
     require(sameRows(rows, reread, kNumPresets), "a bank decodes as it was written");
-    require(again.header.currentPreset == image.header.currentPreset, "a bank keeps its stored preset");
+    require(again.header.currentPreset == image.header.currentPreset,
+            "a bank keeps its stored preset");
 }
 
 inline void readPreset(const Korventon::CheckedImage& image)
 {
     presetrecord row;
-    if (decodePresetRecords(image.records, image.size, image.header.numRecords, image.swap, templateRow(), &row) !=
-        ImageResult::Ok)
+    if (decodePresetRecords(image.records, image.size, image.header.numRecords, image.swap,
+                            templateRow(), &row) != ImageResult::Ok)
         return;
     const WrittenImage written(writePresetImage(row), kPresetImage);
     const Korventon::CheckedImage& again = written.checked;
     presetrecord reread;
-    require(decodePresetRecords(again.records, again.size, again.header.numRecords, false, templateRow(), &reread) ==
-                ImageResult::Ok,
+    require(decodePresetRecords(again.records, again.size, again.header.numRecords, false,
+                                templateRow(), &reread) == ImageResult::Ok,
             "a written preset decodes");
     require(sameRows(&row, &reread, 1), "a preset decodes as it was written");
 }
@@ -130,8 +130,10 @@ inline void readMidi(const Korventon::CheckedImage& image)
     MidiImage midi;
     midi.ccValue[3] = 0.25f;  // what a refused image must leave as it is
     const MidiImage before = midi;
-    if (decodeMidiRecords(image.records, image.size, image.header.numRecords, image.swap, &midi) != ImageResult::Ok) {
-        require(sameMidi(midi, before) && midi.hasChannel == before.hasChannel, "a refused MIDI image hands nothing back");
+    if (decodeMidiRecords(image.records, image.size, image.header.numRecords, image.swap, &midi) !=
+        ImageResult::Ok) {
+        require(sameMidi(midi, before) && midi.hasChannel == before.hasChannel,
+                "a refused MIDI image hands nothing back");
         return;
     }
     float values[Korventon::kNumUserParams];
@@ -139,7 +141,8 @@ inline void readMidi(const Korventon::CheckedImage& image)
     const WrittenImage written(writeMidiImage(values, channelOf(midi)), kMidiImage);
     const Korventon::CheckedImage& again = written.checked;
     MidiImage reread;
-    require(decodeMidiRecords(again.records, again.size, again.header.numRecords, false, &reread) == ImageResult::Ok,
+    require(decodeMidiRecords(again.records, again.size, again.header.numRecords, false, &reread) ==
+                ImageResult::Ok,
             "a written MIDI image decodes");
     require(sameMidi(midi, reread), "MIDI settings decode as they were written");
 }
@@ -148,7 +151,8 @@ inline void readImage(const uint8_t* data, size_t size, uint8_t type)
 {
     for (bool reversed : {false, true}) {
         Korventon::CheckedImage image;
-        if (Korventon::checkImage(data, size, type, reversed, &image) != Korventon::ImageCheck::Ok) continue;
+        if (Korventon::checkImage(data, size, type, reversed, &image) != Korventon::ImageCheck::Ok)
+            continue;
         if (type == kBankImage)
             readBank(image);
         else if (type == kPresetImage)

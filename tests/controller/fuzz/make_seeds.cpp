@@ -33,8 +33,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string dir = argv[1];
-    for (const char* kind : {"bank_image", "preset_image", "midi_image", "chunk", "controller_chunk",
-                             "file_loads", "preference_loads"})
+    for (const char* kind : {"bank_image", "preset_image", "midi_image", "chunk",
+                             "controller_chunk", "file_loads", "preference_loads"})
         std::filesystem::create_directories(dir + "/" + kind);
 
     static presetrecord rows[kNumPresets];
@@ -66,7 +66,8 @@ int main(int argc, char** argv)
             {"bank", &bank}, {"preset", &preset}, {"midi", &midi}};
         for (const auto& [name, image] : images) {
             ok &= save(dir + target + name + "_little", image->data(), image->size());
-            ok &= save(dir + target + name + "_big", Korventon::bigEndianImage(*image).data(), image->size());
+            ok &= save(dir + target + name + "_big", Korventon::bigEndianImage(*image).data(),
+                       image->size());
         }
     }
     return ok ? 0 : 1;

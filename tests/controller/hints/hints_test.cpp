@@ -24,15 +24,13 @@ struct HintBuffer {
     bool untouched(size_t from) const
     {
         for (size_t i = from; i < sizeof bytes; ++i)
-            if (bytes[i] != kCanary)
-                return false;
+            if (bytes[i] != kCanary) return false;
         return true;
     }
     bool zeroed() const
     {
         for (size_t i = 0; i < kHintTextSize; ++i)
-            if (bytes[i] != 0)
-                return false;
+            if (bytes[i] != 0) return false;
         return untouched(kHintTextSize);
     }
 };
@@ -56,22 +54,26 @@ const HintCase kHintCases[] = {
     {1, 1.0, "Tempo Sync - currently ON [BPM: 120.00], click to disable"},
     {1, 0.0, "Tempo Sync - currently OFF, click to enable"},
     {2, 1.0, "Mode - BD mode: speeds/inertia params are set in BASE/DEVIATION pairs"},
-    {2, 0.75, "Mode - Link mode: speeds/inertia params are LR values with a constant ratio (linked)"},
+    {2, 0.75,
+     "Mode - Link mode: speeds/inertia params are LR values with a constant ratio (linked)"},
     {2, 0.25, "Mode - LR mode: speeds/inertia params are separate values (LEFT/RIGHT)"},
     {4, 0.5, "Currently selected configuration: High Resolution (smoother)"},
     {7, 0.2, "Controls the ratio between the wet (vibrato) signal and the dry signal"},
     {7, 0.0, "Chorus mix - no effect in the Vibrato (V) modes"},
     {8, 1.0, "Mode selector - currently selected: C3 (deep chorus)"},
     {9, 1.0, "Lever - sets the scanner speed to either SLOW, STOP or FAST"},
-    {10, 0.0, "Speed button - when pressed, sets the lever to FAST, when released, sets it to SLOW"},
+    {10, 0.0,
+     "Speed button - when pressed, sets the lever to FAST, when released, sets it to SLOW"},
     {20, 1.0, "Controls the base frequency of the FAST rotation for both channels"},
     {20, 0.5, "Controls the FAST rotation frequency for both channels (right channel is linked)"},
     {20, 0.0, "Controls the FAST rotation frequency for the left channel"},
     {29, 0.0, "Sets the deceleration time for the right channel"},
     {25, 0.0, "Controls the scanner position phase offset between the L channel and the R channel"},
     {35, 0.0, "Controls the scanner position phase offset between the L channel and the R channel"},
-    {267, 0.0, "Indicates the rotational phase difference between the left channel and the right channel"},
-    {327, 0.0, "MIDI Channel - allows you to select the MIDI channel to receive MIDI CC messages from"},
+    {267, 0.0,
+     "Indicates the rotational phase difference between the left channel and the right channel"},
+    {327, 0.0,
+     "MIDI Channel - allows you to select the MIDI channel to receive MIDI CC messages from"},
     {337, 0.0, "Click to open the KVT Lumivar Operation Manual"},
 };
 
@@ -93,8 +95,7 @@ TEST(Hints, ExactlyTheTagsWithAHintGetText)
                (tag >= 316 && tag <= 337);
     };
     for (int tag = -3; tag <= 400; ++tag) {
-        if (tag == 328 || tag == 329)
-            continue;
+        if (tag == 328 || tag == 329) continue;
         HintBuffer buffer;
         writeParameterHint(tag, 0.5, 120.0, buffer.bytes);
         if (hasHint(tag))
@@ -107,8 +108,8 @@ TEST(Hints, ExactlyTheTagsWithAHintGetText)
 TEST(Hints, ArrowTagsAndUndescribedStatesLeaveTheBuffer)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const HintCase cases[] = {{328, 0.5, ""}, {329, 0.5, ""}, {8, nan, ""}, {2, 1.5, ""},
-                              {7, -0.2, ""}};
+    const HintCase cases[] = {
+        {328, 0.5, ""}, {329, 0.5, ""}, {8, nan, ""}, {2, 1.5, ""}, {7, -0.2, ""}};
     for (const HintCase& c : cases) {
         HintBuffer buffer;
         writeParameterHint(c.tag, c.state, 120.0, buffer.bytes);
@@ -152,10 +153,17 @@ TEST(VerboseNames, UserParametersHaveLongNames)
     const struct {
         int id;
         const char* name;
-    } cases[] = {{0, "Bypass"},        {2, "Mode (LR/Link/BD)"}, {8, "Type"},
-                 {16, "LPF Freq"},     {21, "RIGHT/DEV FAST Speed"},
-                 {37, "Speed Mode"},   {3, "ERR"},  {38, "ERR"}, {43, "ERR"},
-                 {44, "ERR"},          {-1, "ERR"}};
+    } cases[] = {{0, "Bypass"},
+                 {2, "Mode (LR/Link/BD)"},
+                 {8, "Type"},
+                 {16, "LPF Freq"},
+                 {21, "RIGHT/DEV FAST Speed"},
+                 {37, "Speed Mode"},
+                 {3, "ERR"},
+                 {38, "ERR"},
+                 {43, "ERR"},
+                 {44, "ERR"},
+                 {-1, "ERR"}};
     for (const auto& c : cases) {
         char name[kVerboseNameSize];
         writeVerboseName(c.id, name);

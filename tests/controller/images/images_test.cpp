@@ -34,13 +34,17 @@ struct Bank {
     }
 };
 
-bool sameRow(const presetrecord& a, const presetrecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameRow(const presetrecord& a, const presetrecord& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 ImageResult readBank(const std::vector<uint8_t>& image, bool reversed, Bank* out, int32_t* current)
 {
     newpresetheader h;
     bool swap = false;
-    if (!readImageHeader(image.data(), image.size(), reversed, &h, &swap)) return ImageResult::Malformed;
+    if (!readImageHeader(image.data(), image.size(), reversed, &h, &swap))
+        return ImageResult::Malformed;
     if (h.type != kBankImage) return ImageResult::Malformed;
     *current = h.currentPreset;
     return decodeBankRecords(image.data() + kImageHeaderBytes, image.size() - kImageHeaderBytes,
@@ -96,7 +100,8 @@ TEST(ImageLayout, TheChunkIsTheBankWithTheMidiRecordsAppended)
 {
     Bank bank;
     float cc[kParams];
-    for (int id = 0; id < kParams; ++id) cc[id] = id % 2 ? float(999.5 / 129.0) : float((id + 0.5) / 129.0);
+    for (int id = 0; id < kParams; ++id)
+        cc[id] = id % 2 ? float(999.5 / 129.0) : float((id + 0.5) / 129.0);
     static uint8_t chunk[kChunkBytes];
     testing::internal::CaptureStderr();
     writeChunk(bank.rows, 2, cc, 1.0, chunk);
@@ -126,8 +131,9 @@ TEST(ImageRoundTrip, EveryImageReadsBackToTheSameStateAndBytes)
 
     const auto preset = writePresetImage(bank.rows[5]);
     presetrecord row{};
-    ASSERT_EQ(decodePresetRecords(preset.data() + 41, preset.size() - 41, 45, false, rowFor(0), &row),
-              ImageResult::Ok);
+    ASSERT_EQ(
+        decodePresetRecords(preset.data() + 41, preset.size() - 41, 45, false, rowFor(0), &row),
+        ImageResult::Ok);
     EXPECT_TRUE(sameRow(row, bank.rows[5]));
     EXPECT_EQ(writePresetImage(row), preset);
 
@@ -135,7 +141,8 @@ TEST(ImageRoundTrip, EveryImageReadsBackToTheSameStateAndBytes)
     for (int id = 0; id < kParams; ++id) cc[id] = float((id * 2 + 0.5) / 129.0);
     const auto midi = writeMidiImage(cc, 17.5 / 18.0);
     MidiImage decoded;
-    ASSERT_EQ(decodeMidiRecords(midi.data() + 41, midi.size() - 41, 44, false, &decoded), ImageResult::Ok);
+    ASSERT_EQ(decodeMidiRecords(midi.data() + 41, midi.size() - 41, 44, false, &decoded),
+              ImageResult::Ok);
     EXPECT_TRUE(decoded.hasChannel);
     EXPECT_EQ(writeMidiImage(decoded.ccValue, decoded.channelValue), midi);
 
@@ -179,8 +186,8 @@ TEST(ImageInput, MalformedImagesAreRefusedWhole)
         uint32_t word;  // value to write / length to keep
         ImageResult expected;
     };
-    const size_t r0 = 41;             // first record (a name record)
-    const size_t v0 = r0 + 168;       // first value record
+    const size_t r0 = 41;        // first record (a name record)
+    const size_t v0 = r0 + 168;  // first value record
     const Case cases[] = {
         {"negative record count", 13, uint32_t(-1), ImageResult::Malformed},
         {"more records than bytes", 13, 1621, ImageResult::Malformed},
@@ -225,9 +232,9 @@ TEST(ImageInput, RecordsThatDoNotApplyAreSkipped)
     Bank bank;
     auto image = writeBankImage(bank.rows, 0);
     const size_t v0 = 41 + 168;
-    storeU32(image.data() + v0 + 12, 44);     // no such parameter
+    storeU32(image.data() + v0 + 12, 44);      // no such parameter
     storeU32(image.data() + v0 + 32 + 8, 36);  // no such preset
-    storeU32(image.data() + v0 + 64, 7);      // unknown record type
+    storeU32(image.data() + v0 + 64, 7);       // unknown record type
     Bank out;
     int32_t current = 0;
     EXPECT_EQ(readBank(image, false, &out, &current), ImageResult::Ok);
@@ -240,14 +247,16 @@ TEST(ImageInput, NamesAreAlwaysTerminatedAndPresetsStartFromTheTemplate)
     auto image = writePresetImage(row);
     EXPECT_EQ(image[41 + 12 + 23], 'x');  // the file keeps all 24 bytes
     presetrecord read{};
-    ASSERT_EQ(decodePresetRecords(image.data() + 41, image.size() - 41, 45, false, rowFor(0), &read),
-              ImageResult::Ok);
+    ASSERT_EQ(
+        decodePresetRecords(image.data() + 41, image.size() - 41, 45, false, rowFor(0), &read),
+        ImageResult::Ok);
     EXPECT_EQ(read.name[23], '\0');
     EXPECT_EQ(std::strlen(read.name), 23u);
     // Only the first value record: the rest keeps the template's values.
     presetrecord partial{};
-    ASSERT_EQ(decodePresetRecords(image.data() + 41, image.size() - 41, 2, false, rowFor(8), &partial),
-              ImageResult::Ok);
+    ASSERT_EQ(
+        decodePresetRecords(image.data() + 41, image.size() - 41, 2, false, rowFor(8), &partial),
+        ImageResult::Ok);
     EXPECT_EQ(partial.value[0], row.value[0]);
     EXPECT_EQ(partial.value[1], rowFor(8).value[1]);
 }
@@ -256,14 +265,15 @@ TEST(ImageInput, MidiValuesOutOfRangeAreReportedAndLeftUnassigned)
 {
     float cc[kParams];
     for (int id = 0; id < kParams; ++id) cc[id] = 0.25f;
-    auto image = writeMidiImage(cc, 2.0);  // channel limited to 1.0 (OMNI) when written
-    storeF32(image.data() + 41 + 24, 1.0f);                 // id 0: 1.0 means unassigned
-    storeF32(image.data() + 41 + 32 + 24, -0.5f);           // id 1: reported
-    storeF32(image.data() + 41 + 64 + 24, std::nanf(""));   // id 2: reported
-    storeF32(image.data() + 41 + 32 * 43 + 28, 2.0f);       // last channel value out of range
+    auto image = writeMidiImage(cc, 2.0);          // channel limited to 1.0 (OMNI) when written
+    storeF32(image.data() + 41 + 24, 1.0f);        // id 0: 1.0 means unassigned
+    storeF32(image.data() + 41 + 32 + 24, -0.5f);  // id 1: reported
+    storeF32(image.data() + 41 + 64 + 24, std::nanf(""));  // id 2: reported
+    storeF32(image.data() + 41 + 32 * 43 + 28, 2.0f);      // last channel value out of range
     MidiImage midi;
     testing::internal::CaptureStderr();
-    ASSERT_EQ(decodeMidiRecords(image.data() + 41, image.size() - 41, 44, false, &midi), ImageResult::Ok);
+    ASSERT_EQ(decodeMidiRecords(image.data() + 41, image.size() - 41, 44, false, &midi),
+              ImageResult::Ok);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Invalid parameter 1 value -0.500000 on load of MIDI\n"), std::string::npos);
     EXPECT_NE(err.find("Invalid parameter NaN value nan on load of MIDI\n"), std::string::npos);
@@ -275,7 +285,8 @@ TEST(ImageInput, MidiValuesOutOfRangeAreReportedAndLeftUnassigned)
     EXPECT_EQ(midi.channelValue, 1.0f);
 
     MidiImage none;
-    ASSERT_EQ(decodeMidiRecords(image.data() + 41, image.size() - 41, 0, false, &none), ImageResult::Ok);
+    ASSERT_EQ(decodeMidiRecords(image.data() + 41, image.size() - 41, 0, false, &none),
+              ImageResult::Ok);
     EXPECT_FALSE(none.hasChannel);
 }
 

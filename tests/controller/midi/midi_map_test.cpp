@@ -30,8 +30,7 @@ TEST_F(MidiMap, StartsUnassignedOnEveryChannel)
         EXPECT_EQ(controller->getMidiCC(p), kMidiUnassigned);
         EXPECT_EQ(controller->getParamNormalized(44 + p), kUnassignedCCNorm);
     }
-    for (int c = 0; c < 128; ++c)
-        EXPECT_EQ(map().paramOfCC[c], kMidiUnassigned);
+    for (int c = 0; c < 128; ++c) EXPECT_EQ(map().paramOfCC[c], kMidiUnassigned);
     EXPECT_EQ(controller->getParamNormalized(44), 7.748062f);
     EXPECT_DOUBLE_EQ(controller->getParamNormalized(kMidiChannelParamId), 17.5 / 18.0);
     EXPECT_EQ(controller->midiLearn.lastCC, 128);
@@ -77,9 +76,9 @@ TEST_F(MidiMap, ReceiveChannelAndWhatAHostRoutes)
         int16 cc;
         bool routed;
     } routes[] = {
-        {5.5 / 18, 0, 4, 10, true},   {1.0, 0, 4, 10, true},   {4.5 / 18, 0, 4, 10, false},
-        {0.0, 0, 4, 10, false},       {1.0, 1, 4, 10, false},  {1.0, 0, 4, 128, false},
-        {16.5 / 18, 0, 15, 0, true},  {1.0, 0, 0, 127, true},
+        {5.5 / 18, 0, 4, 10, true},  {1.0, 0, 4, 10, true},  {4.5 / 18, 0, 4, 10, false},
+        {0.0, 0, 4, 10, false},      {1.0, 1, 4, 10, false}, {1.0, 0, 4, 128, false},
+        {16.5 / 18, 0, 15, 0, true}, {1.0, 0, 0, 127, true},
     };
     for (const auto& r : routes) {
         controller->setParamNormalized(kMidiChannelParamId, r.channel);

@@ -36,13 +36,19 @@ TEST(SpeedButton, TheLeverFollowsTheSpeedMode)
         double expected;
         int32 heldAfter;
     } cases[] = {
-        {kFastDown, 1.0, 0.3, 0, 1.0, 0},   {kFastDown, 0.0, 0.3, 0, 0.0, 0},
-        {kFastUp, 1.0, 0.3, 0, 0.0, 0},     {kFastUp, 0.0, 0.3, 0, 1.0, 0},
-        {kFastDown, 64.0 / 127, 0.3, 0, 1.0, 0}, {kFastDown, 63.0 / 127, 0.3, 0, 0.0, 0},
+        {kFastDown, 1.0, 0.3, 0, 1.0, 0},
+        {kFastDown, 0.0, 0.3, 0, 0.0, 0},
+        {kFastUp, 1.0, 0.3, 0, 0.0, 0},
+        {kFastUp, 0.0, 0.3, 0, 1.0, 0},
+        {kFastDown, 64.0 / 127, 0.3, 0, 1.0, 0},
+        {kFastDown, 63.0 / 127, 0.3, 0, 0.0, 0},
         // Trigger toggles only on a press that follows a release.
-        {kTrigger, 1.0, 0.3, 0, -1.0, 1},   {kTrigger, 1.0, 0.3, 1, -1.0, 1},
-        {kTrigger, 0.0, 0.3, 1, -1.0, -1},  {kTrigger, 1.0, 0.3, -1, 1.0, 1},
-        {kTrigger, 1.0, 0.5, -1, 1.0, 1},   {kTrigger, 1.0, 0.51, -1, 0.0, 1},
+        {kTrigger, 1.0, 0.3, 0, -1.0, 1},
+        {kTrigger, 1.0, 0.3, 1, -1.0, 1},
+        {kTrigger, 0.0, 0.3, 1, -1.0, -1},
+        {kTrigger, 1.0, 0.3, -1, 1.0, 1},
+        {kTrigger, 1.0, 0.5, -1, 1.0, 1},
+        {kTrigger, 1.0, 0.51, -1, 0.0, 1},
         {-1, 1.0, 0.3, 0, -1.0, 0},
     };
     for (const auto& c : cases) {
@@ -72,9 +78,10 @@ TEST_F(MidiReception, TriggerFromStartArmsThenToggles)
     controller->calls.clear();
     controller->receivedCC(64, kRelease);
     controller->receivedCC(64, kPress);
-    const std::vector<Call> expected = {
-        {"set", 10, kRelease}, {"perform", 10, kRelease}, {"begin", 9, 0.0}, {"set", 9, 1.0},
-        {"perform", 9, 1.0},   {"end", 9, 0.0},           {"set", 10, kPress}, {"perform", 10, kPress}};
+    const std::vector<Call> expected = {{"set", 10, kRelease}, {"perform", 10, kRelease},
+                                        {"begin", 9, 0.0},     {"set", 9, 1.0},
+                                        {"perform", 9, 1.0},   {"end", 9, 0.0},
+                                        {"set", 10, kPress},   {"perform", 10, kPress}};
     EXPECT_EQ(controller->calls, expected);
 }
 

@@ -45,10 +45,10 @@ std::map<std::string, IPtr<Parameter>> makeParameters()
                                          kGainForm.b, kGainForm.c, kGainForm.inDecibels));
     add("Time", new ExponentialParameter(kAutomate, 26, u"AccL/B", kTimeForm.units, kTimeForm.a,
                                          kTimeForm.b, kTimeForm.c, false));
-    add("Speed", new ExponentialParameter(kAutomate, 20, u"FastL/B", kSpeedForm.units,
-                                          kSpeedForm.a, kSpeedForm.b, kSpeedForm.c, false));
-    add("Ratio", new ExponentialParameter(kAutomate, 21, u"FastR/V", kRatioForm.units,
-                                          kRatioForm.a, kRatioForm.b, kRatioForm.c, false));
+    add("Speed", new ExponentialParameter(kAutomate, 20, u"FastL/B", kSpeedForm.units, kSpeedForm.a,
+                                          kSpeedForm.b, kSpeedForm.c, false));
+    add("Ratio", new ExponentialParameter(kAutomate, 21, u"FastR/V", kRatioForm.units, kRatioForm.a,
+                                          kRatioForm.b, kRatioForm.c, false));
     add("Cutoff", new CutoffParameter(kAutomate, 16, u"VibrLPF", 100.0, 200.0));
     add("Spread", new SpreadParameter(kAutomate, 25, u"FstSprd"));
     return p;
@@ -110,16 +110,15 @@ TEST(DisplayText, EveryClassShowsTheTextsOfItsValues)
 TEST(DisplayText, LeverReadsAsItsLeverModeShowsIt)
 {
     IPtr<SpeedParameter> lever(new SpeedParameter(kAutomate, 9, u"Lever"), false);
-    IPtr<LeverModeParameter> mode(new LeverModeParameter(kAutomate, 36, u"LvrMode", lever),
-                                  false);
+    IPtr<LeverModeParameter> mode(new LeverModeParameter(kAutomate, 36, u"LvrMode", lever), false);
     struct {
         double leverMode;
         double value;
         const char* text;
     } cases[] = {
-        {0.0, 0.004, "Slow"}, {0.0, 0.00499, "Slow"}, {0.0, 0.005, "1"}, {0.0, 0.5, "50"},
-        {0.0, 0.994, "99"},   {0.0, 0.996, "Fast"}, {0.5, 0.49, "Slow"}, {0.5, 0.5, "Fast"},
-        {1.0, 0.0, "Slow"},   {1.0, 0.5, "Stop"},   {1.0, 0.8, "Fast"},
+        {0.0, 0.004, "Slow"}, {0.0, 0.00499, "Slow"}, {0.0, 0.005, "1"},   {0.0, 0.5, "50"},
+        {0.0, 0.994, "99"},   {0.0, 0.996, "Fast"},   {0.5, 0.49, "Slow"}, {0.5, 0.5, "Fast"},
+        {1.0, 0.0, "Slow"},   {1.0, 0.5, "Stop"},     {1.0, 0.8, "Fast"},
     };
     // Created at 1.0, the Lever Mode has already made the Lever a three-way switch.
     EXPECT_EQ(lever->getDisplayLeverMode(), kLeverSwitch3);
@@ -132,8 +131,7 @@ TEST(DisplayText, LeverReadsAsItsLeverModeShowsIt)
 TEST(DisplayText, LeverModeChangeRenotifiesAnUnchangedLever)
 {
     IPtr<SpeedParameter> lever(new SpeedParameter(kAutomate, 9, u"Lever"), false);
-    IPtr<LeverModeParameter> mode(new LeverModeParameter(kAutomate, 36, u"LvrMode", lever),
-                                  false);
+    IPtr<LeverModeParameter> mode(new LeverModeParameter(kAutomate, 36, u"LvrMode", lever), false);
     EXPECT_FALSE(mode->setNormalized(1.0));  // the value it already has
     EXPECT_FALSE(lever->setNormalized(lever->getNormalized()));
     EXPECT_TRUE(mode->setNormalized(0.0));
@@ -182,8 +180,8 @@ TEST(DisplayText, OnlyTheLinearClassReadsText)
 TEST(ParamProc, AppendsTheUnitsAfterABlank)
 {
     auto parameters = makeParameters();
-    IPtr<LinearParameter> drive(
-        new LinearParameter(kAutomate, 14, u"Drive", u"%", 0.0, 100.0, 1), false);
+    IPtr<LinearParameter> drive(new LinearParameter(kAutomate, 14, u"Drive", u"%", 0.0, 100.0, 1),
+                                false);
     struct {
         Parameter* parameter;
         float value;

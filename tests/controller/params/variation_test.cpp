@@ -81,15 +81,12 @@ TEST_F(VariationPairs, ListIsSwitchedLeftBaseFirst)
 {
     const ParamID order[] = {26, 28, 30, 20, 27, 29, 31, 21};
     ASSERT_EQ(list.size(), 8u);
-    for (size_t i = 0; i < list.size(); ++i)
-        EXPECT_EQ(list[i]->getInfo().id, order[i]);
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->getInfo().id, order[i]);
     EXPECT_EQ(p(21).getPartner(), &p(20));
     EXPECT_EQ(p(27).getPartner(), &p(26));
     EXPECT_EQ(p(20).getPartner(), nullptr);
-    for (ParamID id : {20, 21, 30, 31})
-        EXPECT_TRUE(p(id).getReversedSteps()) << id;
-    for (ParamID id : {26, 27, 28, 29})
-        EXPECT_FALSE(p(id).getReversedSteps()) << id;
+    for (ParamID id : {20, 21, 30, 31}) EXPECT_TRUE(p(id).getReversedSteps()) << id;
+    for (ParamID id : {26, 27, 28, 29}) EXPECT_FALSE(p(id).getReversedSteps()) << id;
 }
 
 TEST_F(VariationPairs, FacesCarryTheirTitlesAndUnits)
@@ -274,8 +271,7 @@ TEST_F(VariationPairs, UnusableTempoLeavesConversionsFinite)
     for (double bpm : {0.0, -120.0, std::numeric_limits<double>::quiet_NaN(),
                        std::numeric_limits<double>::infinity()})
         mode->setTempo(bpm);
-    for (VariationParameter* parameter : list)
-        EXPECT_DOUBLE_EQ(parameter->getTempo(), 120.0);
+    for (VariationParameter* parameter : list) EXPECT_DOUBLE_EQ(parameter->getTempo(), 120.0);
 
     loadPair(kBD, 26, 0.4, 27, 0.9);
     loadPair(kBD, 20, 0.4, 21, 0.9);

@@ -19,8 +19,7 @@ bool inOrder(const std::vector<Call>& calls, const std::vector<Call>& expected)
 {
     size_t next = 0;
     for (const Call& call : calls) {
-        if (next < expected.size() && call == expected[next])
-            ++next;
+        if (next < expected.size() && call == expected[next]) ++next;
     }
     return next == expected.size();
 }
@@ -90,14 +89,14 @@ TEST_F(PresetApplication, LinkAndSyncComeFromThePresetsOwnValues)
     EXPECT_EQ(controller->linkActive, 1);
     EXPECT_EQ(controller->syncActive, 0);
     for (ParamID id : {20, 21, 26, 27, 30, 31})
-        EXPECT_NEAR(controller->parameter(id)->getNormalized(), controller->row(18, id), 1e-6) << id;
+        EXPECT_NEAR(controller->parameter(id)->getNormalized(), controller->row(18, id), 1e-6)
+            << id;
 }
 
 TEST_F(PresetApplication, RowsOutsideTheBankAreRefused)
 {
     controller->setPresetNo(4);
-    for (long n : {-1L, 36L, 1000L})
-        controller->setPresetNo(n);
+    for (long n : {-1L, 36L, 1000L}) controller->setPresetNo(n);
     EXPECT_EQ(controller->getPresetNo(), 4);
     EXPECT_TRUE(controller->calls.empty() || controller->calls.back() == (Call{"end", 0, 0.0}));
 }
@@ -118,7 +117,8 @@ TEST(PresetApplicationWhileLearning, NoPathOfApplyingAPresetPicksAParameter)
     ASSERT_TRUE(controller->saveDefaultBank() && controller->saveDefaultPreset());
     void* data = nullptr;
     const int32 size = controller->getKVTChunk(&data, false);
-    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data),
+                                     static_cast<uint8_t*>(data) + size);
 
     using Path = void (*)(RecordingController&, const TempFolder&, const std::vector<uint8_t>&);
     const struct {
@@ -126,7 +126,9 @@ TEST(PresetApplicationWhileLearning, NoPathOfApplyingAPresetPicksAParameter)
         Path apply;
     } paths[] = {
         {"a preset number (the bar's arrows, menu and name field)",
-         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { c.setPresetNo(3); }},
+         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) {
+             c.setPresetNo(3);
+         }},
         {"the host's chunk",
          [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>& bytes) {
              std::vector<uint8_t> copy = bytes;
@@ -140,10 +142,12 @@ TEST(PresetApplicationWhileLearning, NoPathOfApplyingAPresetPicksAParameter)
          [](RecordingController& c, const TempFolder& f, const std::vector<uint8_t>&) {
              ASSERT_TRUE(c.loadPreset((f / "preset.kvt").c_str(), false));
          }},
-        {"memory A", [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { ASSERT_TRUE(c.recallA()); }},
-        {"memory B", [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { ASSERT_TRUE(c.recallB()); }},
-        {"the default bank",
-         [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) { ASSERT_TRUE(c.loadDefaultBank()); }},
+        {"memory A", [](RecordingController& c, const TempFolder&,
+                        const std::vector<uint8_t>&) { ASSERT_TRUE(c.recallA()); }},
+        {"memory B", [](RecordingController& c, const TempFolder&,
+                        const std::vector<uint8_t>&) { ASSERT_TRUE(c.recallB()); }},
+        {"the default bank", [](RecordingController& c, const TempFolder&,
+                                const std::vector<uint8_t>&) { ASSERT_TRUE(c.loadDefaultBank()); }},
         {"the default preset",
          [](RecordingController& c, const TempFolder&, const std::vector<uint8_t>&) {
              ASSERT_TRUE(c.loadDefaultPreset());
@@ -151,7 +155,8 @@ TEST(PresetApplicationWhileLearning, NoPathOfApplyingAPresetPicksAParameter)
     };
     for (const auto& path : paths) {
         for (bool learn : {true, false}) {
-            const std::string what = std::string(path.what) + (learn ? ", learn armed" : ", forget armed");
+            const std::string what =
+                std::string(path.what) + (learn ? ", learn armed" : ", forget armed");
             controller->setPresetNo(7);
             if (learn)
                 controller->beginLearn();
@@ -194,18 +199,30 @@ TEST(FactoryBank, TheThirtySixPresetsAsDesigned)
         ParamID id;
         float value;
     } spots[] = {
-        {0, "Default", 8, 0.91282f},          {0, "Default", 30, 0.0693f},
-        {1, "Original B3 V1", 8, 0.0f},       {6, "Original B3 C3", 9, 0.0f},
-        {7, "L'ite", 17, 0.756172f},          {8, "Dodo", 30, 0.0176543f},
-        {9, "Subtle LF", 21, 1.0f},           {10, "Scanner Phase", 1, 1.0f},
-        {11, "Broken Motor M", 32, 0.88f},    {12, "Broken Motor S", 33, 1.0f},
-        {13, "Randomness", 31, 0.0980605f},   {14, "StereoTremolo", 35, 0.833219f},
-        {15, "RandomTremolo", 31, 0.884391f}, {16, "RandomVibrato", 8, 0.358694f},
-        {17, "WowChorus", 21, 0.326954f},     {18, "BeautyOfScanner", 30, 0.097998f},
-        {19, "LeslieLike", 16, 0.7728f},      {20, "Rhodes", 30, 0.0f},
-        {21, "RandomChorus", 32, 1.0f},       {22, "StereoChorus", 35, 0.6664f},
-        {23, "Enrichment", 23, 0.800313f},    {24, "Init", 30, 0.052398f},
-        {35, "Init", 2, 0.0f},                {13, "Randomness", 9, 1.0f},
+        {0, "Default", 8, 0.91282f},
+        {0, "Default", 30, 0.0693f},
+        {1, "Original B3 V1", 8, 0.0f},
+        {6, "Original B3 C3", 9, 0.0f},
+        {7, "L'ite", 17, 0.756172f},
+        {8, "Dodo", 30, 0.0176543f},
+        {9, "Subtle LF", 21, 1.0f},
+        {10, "Scanner Phase", 1, 1.0f},
+        {11, "Broken Motor M", 32, 0.88f},
+        {12, "Broken Motor S", 33, 1.0f},
+        {13, "Randomness", 31, 0.0980605f},
+        {14, "StereoTremolo", 35, 0.833219f},
+        {15, "RandomTremolo", 31, 0.884391f},
+        {16, "RandomVibrato", 8, 0.358694f},
+        {17, "WowChorus", 21, 0.326954f},
+        {18, "BeautyOfScanner", 30, 0.097998f},
+        {19, "LeslieLike", 16, 0.7728f},
+        {20, "Rhodes", 30, 0.0f},
+        {21, "RandomChorus", 32, 1.0f},
+        {22, "StereoChorus", 35, 0.6664f},
+        {23, "Enrichment", 23, 0.800313f},
+        {24, "Init", 30, 0.052398f},
+        {35, "Init", 2, 0.0f},
+        {13, "Randomness", 9, 1.0f},
     };
     for (const auto& s : spots) {
         EXPECT_STREQ(presets[s.index].name, s.name);
@@ -216,12 +233,9 @@ TEST(FactoryBank, TheThirtySixPresetsAsDesigned)
         EXPECT_LE(length, 23u);
         for (size_t i = length; i < sizeof preset.name; ++i)
             ASSERT_EQ(preset.name[i], 0) << preset.name;
-        for (ParamID id : {3, 15})
-            EXPECT_EQ(preset.value[id], 0.0f);
-        for (ParamID id : {19, 24, 34, 38, 39, 40, 41, 42, 43})
-            EXPECT_EQ(preset.value[id], 0.5f);
-        for (float v : preset.value)
-            ASSERT_TRUE(v >= 0.0f && v <= 1.0f);
+        for (ParamID id : {3, 15}) EXPECT_EQ(preset.value[id], 0.0f);
+        for (ParamID id : {19, 24, 34, 38, 39, 40, 41, 42, 43}) EXPECT_EQ(preset.value[id], 0.5f);
+        for (float v : preset.value) ASSERT_TRUE(v >= 0.0f && v <= 1.0f);
     }
     for (int i = 25; i < kNumPresets; ++i)
         EXPECT_EQ(std::memcmp(&presets[i], &presets[24], sizeof presets[24]), 0) << i;
@@ -239,7 +253,8 @@ TEST(FactoryBank, StandsInTheBankAtStart)
         EXPECT_STREQ(bank.presets[preset].name, factory[preset].name);
         for (ParamID id = 0; id < 44; ++id) {
             // The values shared by all presets are preset 0's.
-            float expected = isSharedByAllPresets(id) ? factory[0].value[id] : factory[preset].value[id];
+            float expected =
+                isSharedByAllPresets(id) ? factory[0].value[id] : factory[preset].value[id];
             EXPECT_EQ(bank.presets[preset].value[id], expected) << preset << " " << id;
         }
     }
@@ -252,8 +267,7 @@ TEST(ControllerLifecycle, StartUpSendsTheCurrentPresetAndLowersThePresetFlag)
     ASSERT_EQ(controller->initialize(nullptr), kResultOk);
     const presetrecord& row = controller->presetBank()->presets[0];
     std::vector<Call> expected = {{"set", 311, 1.0}, {"perform", 311, 1.0}};
-    for (ParamID id = 0; id < 44; ++id)
-        expected.push_back({"set", id, row.value[id]});
+    for (ParamID id = 0; id < 44; ++id) expected.push_back({"set", id, row.value[id]});
     expected.push_back({"set", 311, 0.0});
     EXPECT_TRUE(inOrder(controller->calls, expected));
     EXPECT_EQ(controller->linkActive, 1);  // preset 0 is in Link mode

@@ -38,7 +38,8 @@ TEST_F(PreferenceDefaults, ANewInstanceStartsWithTheDefaultsInOrder)
     // The default preset (row 3's) goes into preset 0, which start-up selects.
     StoreState expected = edited;
     const size_t rowBytes = sizeof(presetrecord);
-    std::copy(edited.rows.begin() + 3 * rowBytes, edited.rows.begin() + 4 * rowBytes, expected.rows.begin());
+    std::copy(edited.rows.begin() + 3 * rowBytes, edited.rows.begin() + 4 * rowBytes,
+              expected.rows.begin());
     expected.current = 0;
     EXPECT_EQ(stateOf(*next), expected);
 
@@ -61,8 +62,8 @@ TEST_F(PreferenceDefaults, MemoriesCopyNameAndValuesIntoTheCurrentPreset)
     ASSERT_TRUE(controller->storeB());
     controller->calls.clear();
     ASSERT_TRUE(controller->recallA());
-    EXPECT_EQ(std::memcmp(&controller->presetBank()->presets[8], &controller->presetBank()->presets[3],
-                          sizeof(presetrecord)),
+    EXPECT_EQ(std::memcmp(&controller->presetBank()->presets[8],
+                          &controller->presetBank()->presets[3], sizeof(presetrecord)),
               0);
     EXPECT_EQ(controller->values("set", kPresetApplyingParamId), (std::vector<double>{1.0, 0.0}));
 
@@ -141,8 +142,9 @@ TEST(PreferenceFilesThatAreNoFiles, StartUpTakesThemForMissingValues)
     TempFolder preferences;
     const std::string domain = preferences / kPreferencesDomain;
     std::filesystem::create_directories(domain);
-    const char* keys[] = {kDefaultBankKey, kDefaultPresetKey, kDefaultMidiKey, kMemoAKey, kMemoBKey,
-                          kCurrDirKey,     kCurrBankKey,      kCurrPresetKey,  kCurrMidiKey};
+    const char* keys[] = {kDefaultBankKey, kDefaultPresetKey, kDefaultMidiKey,
+                          kMemoAKey,       kMemoBKey,         kCurrDirKey,
+                          kCurrBankKey,    kCurrPresetKey,    kCurrMidiKey};
     for (size_t i = 0; i < std::size(keys); ++i) {
         const std::string path = domain + "/" + keys[i];
         if (i % 3 == 0)

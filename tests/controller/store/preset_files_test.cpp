@@ -139,7 +139,7 @@ TEST_F(PresetFiles, SavedFilesLoadBackToTheSameStateAndAreWrittenByteIdentical)
 
     for (const char* name : {"a.kvb", "a.kvt", "a.kvm"}) {
         const std::string path = folder / (std::string("b") + (name + 1));
-        const bool saved = name[4] == 'b' ? other->saveBank(path.c_str())
+        const bool saved = name[4] == 'b'   ? other->saveBank(path.c_str())
                            : name[4] == 't' ? other->savePreset(path.c_str())
                                             : other->saveMidi(path.c_str());
         ASSERT_TRUE(saved);
@@ -166,7 +166,8 @@ TEST_F(PresetFiles, BigEndianFilesLoadAndAForcedOppositeOrderIsRefused)
         IPtr<RecordingController> other = storeController(otherPreferences);
         other->setPresetNo(5);
         const StoreState fresh = stateOf(*other);
-        EXPECT_EQ(other->loadBank((folder / c.file).c_str(), c.reversed), c.loads) << c.file << c.reversed;
+        EXPECT_EQ(other->loadBank((folder / c.file).c_str(), c.reversed), c.loads)
+            << c.file << c.reversed;
         EXPECT_EQ(other->getPresetNo(), 0) << c.file << c.reversed;
         EXPECT_EQ(stateOf(*other).rows, c.loads ? edited.rows : fresh.rows) << c.file << c.reversed;
     }
@@ -336,8 +337,8 @@ TEST_F(PresetFiles, ASaveThroughASymbolicLinkReplacesTheFileTheLinkNames)
         EXPECT_TRUE(std::filesystem::is_symlink(folder / c.link)) << c.link;
         EXPECT_EQ(readBytes(folder / c.target), saved) << c.link;
     }
-    EXPECT_EQ(filesIn(folder),
-              (std::vector<std::string>{"absolute.kvt", "chain.kvt", "dangling.kvt", "real", "relative.kvt"}));
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"absolute.kvt", "chain.kvt",
+                                                         "dangling.kvt", "real", "relative.kvt"}));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "real/hop.kvt"));
 
     // A link that leads round in a circle names no file to replace.
@@ -361,17 +362,12 @@ TEST_F(PresetFiles, ASaveClearsAwayOnlyTheStaleTemporaryFilesOfSaves)
     using Korventon::ageFile;
     const time_t stale = Korventon::kStaleAge;
     const Korventon::LeftOver cases[] = {
-        {".kvtsave.4242.0", stale, true},
-        {".kvtsave.1.17", stale, true},
+        {".kvtsave.4242.0", stale, true},      {".kvtsave.1.17", stale, true},
         {".kvtsave.4243.1", 30, false},  // may be another instance's save
-        {".kvtsave.4242", stale, false},
-        {".kvtsave.4242.", stale, false},
-        {".kvtsave..3", stale, false},
-        {".kvtsave.42a.3", stale, false},
-        {".kvtsave.4242.0.kvt", stale, false},
-        {"kvtsave.4242.0", stale, false},
-        {"DefaultBank.a1B2c3", stale, false},
-        {"old.kvt", stale, false},
+        {".kvtsave.4242", stale, false},       {".kvtsave.4242.", stale, false},
+        {".kvtsave..3", stale, false},         {".kvtsave.42a.3", stale, false},
+        {".kvtsave.4242.0.kvt", stale, false}, {"kvtsave.4242.0", stale, false},
+        {"DefaultBank.a1B2c3", stale, false},  {"old.kvt", stale, false},
     };
     // The temporary files of a save through the link sit in the target's folder.
     for (const auto& c : cases) {

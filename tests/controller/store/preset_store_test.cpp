@@ -41,14 +41,13 @@ public:
     using MemoryStream::MemoryStream;
     tresult PLUGIN_API read(void* buffer, int32 numBytes, int32* numBytesRead) SMTG_OVERRIDE
     {
-        if (failReads)
-            return kResultFalse;
-        return MemoryStream::read(buffer, numBytes > readLimit ? readLimit : numBytes, numBytesRead);
+        if (failReads) return kResultFalse;
+        return MemoryStream::read(buffer, numBytes > readLimit ? readLimit : numBytes,
+                                  numBytesRead);
     }
     tresult PLUGIN_API write(void* buffer, int32 numBytes, int32* numBytesWritten) SMTG_OVERRIDE
     {
-        if (failWrites)
-            return kResultFalse;
+        if (failWrites) return kResultFalse;
         return MemoryStream::write(buffer, numBytes, numBytesWritten);
     }
     bool failReads = false;
@@ -91,7 +90,8 @@ TEST_F(PresetStore, ChunkIsLaidOutAsTheHostStateAndReadsBackByteIdentical)
     EXPECT_EQ(stateOf(*other), stateOf(*controller));
     void* data = nullptr;
     const int32 size = other->getKVTChunk(&data, false);
-    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size), bytes);
+    EXPECT_EQ(std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size),
+              bytes);
     // The bank's stored preset is applied and the editors are told.
     EXPECT_EQ(other->values("set", 311), (std::vector<double>{1.0, 0.0}));
     EXPECT_EQ(other->values("set", 317), (std::vector<double>{0.0}));
@@ -138,7 +138,9 @@ TEST_F(PresetStore, ChunkThatDoesNotDecodeWholeIsRefusedAndChangesNothing)
     };
     for (const auto& [what, bytes] : cases) {
         std::vector<uint8_t> copy = bytes;
-        EXPECT_EQ(controller->setKVTChunk(copy.empty() ? nullptr : copy.data(), int32(copy.size()), false), -1)
+        EXPECT_EQ(controller->setKVTChunk(copy.empty() ? nullptr : copy.data(), int32(copy.size()),
+                                          false),
+                  -1)
             << what;
         EXPECT_EQ(stateOf(*controller), before) << what;
         EXPECT_TRUE(controller->calls.empty()) << what;
@@ -172,10 +174,12 @@ TEST_F(PresetStore, StateThatCannotBeReadWholeIsAFailureAndRaisesNothing)
     failing->failReads = true;
     IPtr<ScriptedStream> trickling(new ScriptedStream(good->getData(), good->getSize()), false);
     trickling->readLimit = 1000;  // partial reads that add up to the whole state
-    IPtr<ScriptedStream> shortStream(new ScriptedStream(good->getData(), good->getSize() - 100), false);
+    IPtr<ScriptedStream> shortStream(new ScriptedStream(good->getData(), good->getSize() - 100),
+                                     false);
     std::vector<uint8_t> broken(good->getData(), good->getData() + good->getSize());
     storeU32(broken.data() + 8 + 13, 5000);
-    IPtr<ScriptedStream> brokenStream(new ScriptedStream(broken.data(), TSize(broken.size())), false);
+    IPtr<ScriptedStream> brokenStream(new ScriptedStream(broken.data(), TSize(broken.size())),
+                                      false);
 
     EXPECT_EQ(controller->setState(nullptr), kResultFalse);
     EXPECT_EQ(controller->setState(failing), kResultFalse);
@@ -221,9 +225,10 @@ TEST_F(PresetStore, ImagesAreWrittenAtTheirSizesAndReadBackToTheSameState)
         EXPECT_FALSE(swap);
         const uint8_t* records = image->data() + kImageHeaderBytes;
         const size_t size = image->size() - kImageHeaderBytes;
-        const bool applied = header.type == kBankImage   ? other->BufferToBank(records, size, header, swap)
-                             : header.type == kPresetImage ? other->BufferToPreset(records, size, header, swap)
-                                                           : other->BufferToMidi(records, size, header, swap);
+        const bool applied =
+            header.type == kBankImage     ? other->BufferToBank(records, size, header, swap)
+            : header.type == kPresetImage ? other->BufferToPreset(records, size, header, swap)
+                                          : other->BufferToMidi(records, size, header, swap);
         EXPECT_TRUE(applied);
     }
     EXPECT_EQ(stateOf(*other), saved);
@@ -237,7 +242,8 @@ TEST_F(PresetStore, ImagesThatFailValidationLeaveRowAndMapAsTheyWere)
     editStore(*controller);
     std::vector<uint8_t> preset = controller->PresetToBuffer();
     std::vector<uint8_t> midi = controller->MidiToBuffer();
-    storeF32(preset.data() + kImageHeaderBytes + kNameRecordBytes + 5 * kValueRecordBytes + 24, NAN);
+    storeF32(preset.data() + kImageHeaderBytes + kNameRecordBytes + 5 * kValueRecordBytes + 24,
+             NAN);
     storeU32(midi.data() + kImageHeaderBytes + 10 * kValueRecordBytes + 4, 0x7FFFFFFFu);
     const StoreState before = stateOf(*controller);
 
@@ -280,8 +286,8 @@ TEST_F(PresetStore, NamesAreCutTo23CharactersAndAlwaysTerminated)
 TEST_F(PresetStore, InitializePresetCopiesTheTemplate)
 {
     controller->initializePreset(9);
-    EXPECT_EQ(std::memcmp(&controller->presetBank()->presets[9], &controller->presetBank()->templateRecord,
-                          sizeof(presetrecord)),
+    EXPECT_EQ(std::memcmp(&controller->presetBank()->presets[9],
+                          &controller->presetBank()->templateRecord, sizeof(presetrecord)),
               0);
     EXPECT_FALSE(controller->isDummy(0));
 }

@@ -16,84 +16,90 @@ namespace {
 constexpr double kX = 20;
 double yFor(double v) { return 24 + 90 * v; }
 
-TEST_F(SliderFrame, ClickMovesTheHandleCentreUnderThePointerAndDragFollows) {
-  KVTSlider* slider = addVertical(kSliderVertical, 0.f);
-  EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(.5)), kLButton), kMouseEventHandled);
-  EXPECT_FLOAT_EQ(slider->getValue(), .5f);
-  window->mouseMoved(CPoint(kX, yFor(.75)), kLButton);
-  EXPECT_FLOAT_EQ(slider->getValue(), .75f);
-  // Beyond both ends of the track the value stays in range.
-  window->mouseMoved(CPoint(kX, 190), kLButton);
-  EXPECT_EQ(slider->getValue(), 1.f);
-  window->mouseMoved(CPoint(kX, -40), kLButton);
-  EXPECT_EQ(slider->getValue(), 0.f);
-  window->mouseUp(CPoint(kX, -40), kLButton);
+TEST_F(SliderFrame, ClickMovesTheHandleCentreUnderThePointerAndDragFollows)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, 0.f);
+    EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(.5)), kLButton), kMouseEventHandled);
+    EXPECT_FLOAT_EQ(slider->getValue(), .5f);
+    window->mouseMoved(CPoint(kX, yFor(.75)), kLButton);
+    EXPECT_FLOAT_EQ(slider->getValue(), .75f);
+    // Beyond both ends of the track the value stays in range.
+    window->mouseMoved(CPoint(kX, 190), kLButton);
+    EXPECT_EQ(slider->getValue(), 1.f);
+    window->mouseMoved(CPoint(kX, -40), kLButton);
+    EXPECT_EQ(slider->getValue(), 0.f);
+    window->mouseUp(CPoint(kX, -40), kLButton);
 
-  EXPECT_EQ(listener.calls, (Calls{"begin", "value", "value", "value", "value", "end"}));
-  EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
+    EXPECT_EQ(listener.calls, (Calls{"begin", "value", "value", "value", "value", "end"}));
+    EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
 }
 
-TEST_F(SliderFrame, MinimumAtTheBottomDragsTheOtherWay) {
-  KVTSlider* slider = addVertical(kSliderVertical | kSliderMinAtBottom, 0.f);
-  window->mouseDown(CPoint(kX, yFor(.25)), kLButton);
-  EXPECT_FLOAT_EQ(slider->getValue(), .75f);
-  window->mouseMoved(CPoint(kX, yFor(0)), kLButton);
-  EXPECT_FLOAT_EQ(slider->getValue(), 1.f);
-  window->mouseUp(CPoint(kX, yFor(0)), kLButton);
+TEST_F(SliderFrame, MinimumAtTheBottomDragsTheOtherWay)
+{
+    KVTSlider* slider = addVertical(kSliderVertical | kSliderMinAtBottom, 0.f);
+    window->mouseDown(CPoint(kX, yFor(.25)), kLButton);
+    EXPECT_FLOAT_EQ(slider->getValue(), .75f);
+    window->mouseMoved(CPoint(kX, yFor(0)), kLButton);
+    EXPECT_FLOAT_EQ(slider->getValue(), 1.f);
+    window->mouseUp(CPoint(kX, yFor(0)), kLButton);
 }
 
-TEST_F(SliderFrame, HorizontalDragFollowsThePointerAlongX) {
-  auto* slider = place(new KVTHorizontalSlider(Korventon::kHorizontalView, &listener, 2, 10, 100,
-                                               horizontalHandle, horizontalTrack, CPoint(), 0),
-                       0.f);
-  // The handle is 10 px wide: value v sits at x = 14 + 90 v.
-  window->mouseDown(CPoint(14 + 90 * .4, 20), kLButton);
-  EXPECT_FLOAT_EQ(slider->getValue(), .4f);
-  window->mouseMoved(CPoint(14 + 90 * .5, 50), kLButton);
-  EXPECT_FLOAT_EQ(slider->getValue(), .5f);
-  window->mouseUp(CPoint(14 + 90 * .5, 50), kLButton);
-  repaint();
-  expectHandleAt(Korventon::kHorizontalView, CRect(55, 10, 65, 30));
+TEST_F(SliderFrame, HorizontalDragFollowsThePointerAlongX)
+{
+    auto* slider = place(new KVTHorizontalSlider(Korventon::kHorizontalView, &listener, 2, 10, 100,
+                                                 horizontalHandle, horizontalTrack, CPoint(), 0),
+                         0.f);
+    // The handle is 10 px wide: value v sits at x = 14 + 90 v.
+    window->mouseDown(CPoint(14 + 90 * .4, 20), kLButton);
+    EXPECT_FLOAT_EQ(slider->getValue(), .4f);
+    window->mouseMoved(CPoint(14 + 90 * .5, 50), kLButton);
+    EXPECT_FLOAT_EQ(slider->getValue(), .5f);
+    window->mouseUp(CPoint(14 + 90 * .5, 50), kLButton);
+    repaint();
+    expectHandleAt(Korventon::kHorizontalView, CRect(55, 10, 65, 30));
 }
 
-TEST_F(SliderFrame, WithoutFreeClickOnlyTheHandleTakesTheClickAndDoesNotJump) {
-  KVTSlider* slider = addVertical(kSliderVertical, .5f);
-  slider->setFreeClick(false);
-  // The handle covers y 65..75.
-  EXPECT_EQ(window->mouseDown(CPoint(kX, 90), kLButton), kMouseEventNotHandled);
-  EXPECT_EQ(window->mouseDown(CPoint(35, 70), kLButton), kMouseEventNotHandled);
-  EXPECT_TRUE(listener.calls.empty());
-  EXPECT_TRUE(editor.edits.empty());
+TEST_F(SliderFrame, WithoutFreeClickOnlyTheHandleTakesTheClickAndDoesNotJump)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, .5f);
+    slider->setFreeClick(false);
+    // The handle covers y 65..75.
+    EXPECT_EQ(window->mouseDown(CPoint(kX, 90), kLButton), kMouseEventNotHandled);
+    EXPECT_EQ(window->mouseDown(CPoint(35, 70), kLButton), kMouseEventNotHandled);
+    EXPECT_TRUE(listener.calls.empty());
+    EXPECT_TRUE(editor.edits.empty());
 
-  EXPECT_EQ(window->mouseDown(CPoint(kX, 72), kLButton), kMouseEventHandled);
-  EXPECT_FLOAT_EQ(slider->getValue(), .5f);
-  window->mouseMoved(CPoint(kX, 72 + 9), kLButton);
-  EXPECT_FLOAT_EQ(slider->getValue(), .6f);
-  window->mouseUp(CPoint(kX, 81), kLButton);
-  EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
+    EXPECT_EQ(window->mouseDown(CPoint(kX, 72), kLButton), kMouseEventHandled);
+    EXPECT_FLOAT_EQ(slider->getValue(), .5f);
+    window->mouseMoved(CPoint(kX, 72 + 9), kLButton);
+    EXPECT_FLOAT_EQ(slider->getValue(), .6f);
+    window->mouseUp(CPoint(kX, 81), kLButton);
+    EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
 }
 
 struct ResetCase {
-  const char* name;
-  int32_t buttons;
-  float startValue;
-  Calls calls;
+    const char* name;
+    int32_t buttons;
+    float startValue;
+    Calls calls;
 };
 
-class SliderReset : public SliderFrame, public ::testing::WithParamInterface<ResetCase> {};
+class SliderReset : public SliderFrame, public ::testing::WithParamInterface<ResetCase>
+{};
 
-TEST_P(SliderReset, RestoresTheDefaultAsOneGesture) {
-  const ResetCase& c = GetParam();
-  KVTSlider* slider = addVertical(kSliderVertical, c.startValue);
-  slider->setDefaultValue(.3f);
-  EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(.9)), c.buttons),
-            kMouseDownEventHandledButDontNeedMovedOrUpEvents);
-  EXPECT_FLOAT_EQ(slider->getValue(), .3f);
-  EXPECT_EQ(listener.calls, c.calls);
-  EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
-  // No further events belong to that click.
-  window->mouseMoved(CPoint(kX, yFor(.9)), c.buttons);
-  EXPECT_FLOAT_EQ(slider->getValue(), .3f);
+TEST_P(SliderReset, RestoresTheDefaultAsOneGesture)
+{
+    const ResetCase& c = GetParam();
+    KVTSlider* slider = addVertical(kSliderVertical, c.startValue);
+    slider->setDefaultValue(.3f);
+    EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(.9)), c.buttons),
+              kMouseDownEventHandledButDontNeedMovedOrUpEvents);
+    EXPECT_FLOAT_EQ(slider->getValue(), .3f);
+    EXPECT_EQ(listener.calls, c.calls);
+    EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
+    // No further events belong to that click.
+    window->mouseMoved(CPoint(kX, yFor(.9)), c.buttons);
+    EXPECT_FLOAT_EQ(slider->getValue(), .3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,90 +110,98 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"already_default", kLButton | kControl, .3f, {"begin", "end"}}),
     Korventon::CaseName());
 
-TEST_F(SliderFrame, ResetWithoutListenerIsSafe) {
-  KVTSlider* slider = addVertical(kSliderVertical, .8f);
-  slider->setListener(nullptr);
-  slider->setDefaultValue(.3f);
-  window->mouseDown(CPoint(kX, yFor(.9)), kLButton | kControl);
-  EXPECT_FLOAT_EQ(slider->getValue(), .3f);
-  EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
+TEST_F(SliderFrame, ResetWithoutListenerIsSafe)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, .8f);
+    slider->setListener(nullptr);
+    slider->setDefaultValue(.3f);
+    window->mouseDown(CPoint(kX, yFor(.9)), kLButton | kControl);
+    EXPECT_FLOAT_EQ(slider->getValue(), .3f);
+    EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
 }
 
-TEST_F(SliderFrame, ShiftClickHoldsTheHandleAndShiftDragIsTenTimesFiner) {
-  KVTSlider* slider = addVertical(kSliderVertical, .5f);
-  EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(1)), kLButton | kShift), kMouseEventHandled);
-  EXPECT_FLOAT_EQ(slider->getValue(), .5f);
-  // The pointer went 0.5 beyond the anchor: the value goes a tenth of that.
-  window->mouseMoved(CPoint(kX, yFor(1)), kLButton | kShift);
-  EXPECT_NEAR(slider->getValue(), .55f, 1e-6);
-  window->mouseUp(CPoint(kX, yFor(1)), kLButton | kShift);
-  EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
+TEST_F(SliderFrame, ShiftClickHoldsTheHandleAndShiftDragIsTenTimesFiner)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, .5f);
+    EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(1)), kLButton | kShift), kMouseEventHandled);
+    EXPECT_FLOAT_EQ(slider->getValue(), .5f);
+    // The pointer went 0.5 beyond the anchor: the value goes a tenth of that.
+    window->mouseMoved(CPoint(kX, yFor(1)), kLButton | kShift);
+    EXPECT_NEAR(slider->getValue(), .55f, 1e-6);
+    window->mouseUp(CPoint(kX, yFor(1)), kLButton | kShift);
+    EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
 }
 
-TEST_F(SliderFrame, ShiftPressedMidDragAnchorsAtTheValueReachedThen) {
-  KVTSlider* slider = addVertical(kSliderVertical, 0.f);
-  window->mouseDown(CPoint(kX, yFor(.5)), kLButton);
-  window->mouseMoved(CPoint(kX, yFor(.6)), kLButton);
-  window->mouseMoved(CPoint(kX, yFor(.6)), kLButton | kShift);
-  EXPECT_NEAR(slider->getValue(), .6f, 1e-6);
-  window->mouseMoved(CPoint(kX, yFor(1.6)), kLButton | kShift);
-  EXPECT_NEAR(slider->getValue(), .7f, 1e-5);
-  // Shift released: the handle follows the pointer again.
-  window->mouseMoved(CPoint(kX, yFor(.2)), kLButton);
-  EXPECT_NEAR(slider->getValue(), .2f, 1e-6);
-  window->mouseUp(CPoint(kX, yFor(.2)), kLButton);
+TEST_F(SliderFrame, ShiftPressedMidDragAnchorsAtTheValueReachedThen)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, 0.f);
+    window->mouseDown(CPoint(kX, yFor(.5)), kLButton);
+    window->mouseMoved(CPoint(kX, yFor(.6)), kLButton);
+    window->mouseMoved(CPoint(kX, yFor(.6)), kLButton | kShift);
+    EXPECT_NEAR(slider->getValue(), .6f, 1e-6);
+    window->mouseMoved(CPoint(kX, yFor(1.6)), kLButton | kShift);
+    EXPECT_NEAR(slider->getValue(), .7f, 1e-5);
+    // Shift released: the handle follows the pointer again.
+    window->mouseMoved(CPoint(kX, yFor(.2)), kLButton);
+    EXPECT_NEAR(slider->getValue(), .2f, 1e-6);
+    window->mouseUp(CPoint(kX, yFor(.2)), kLButton);
 }
 
-TEST_F(SliderFrame, GestureStaysOpenUntilTheReleaseEvenAcrossMovesWithoutTheButton) {
-  KVTSlider* slider = addVertical(kSliderVertical, 0.f);
-  window->mouseDown(CPoint(kX, yFor(.5)), kLButton);
-  window->mouseMoved(CPoint(kX, yFor(.9)), 0);
-  EXPECT_FLOAT_EQ(slider->getValue(), .5f);
-  window->mouseUp(CPoint(kX, yFor(.9)), kLButton);
-  EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
-  EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
+TEST_F(SliderFrame, GestureStaysOpenUntilTheReleaseEvenAcrossMovesWithoutTheButton)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, 0.f);
+    window->mouseDown(CPoint(kX, yFor(.5)), kLButton);
+    window->mouseMoved(CPoint(kX, yFor(.9)), 0);
+    EXPECT_FLOAT_EQ(slider->getValue(), .5f);
+    window->mouseUp(CPoint(kX, yFor(.9)), kLButton);
+    EXPECT_EQ(listener.calls, (Calls{"begin", "value", "end"}));
+    EXPECT_EQ(editor.edits, (Calls{"begin 7", "end 7"}));
 }
 
-TEST_F(SliderFrame, OtherButtonsAreNotTaken) {
-  KVTSlider* slider = addVertical(kSliderVertical, .2f);
-  EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(.8)), kRButton), kMouseEventNotHandled);
-  EXPECT_FLOAT_EQ(slider->getValue(), .2f);
-  EXPECT_TRUE(listener.calls.empty());
-  EXPECT_TRUE(editor.edits.empty());
+TEST_F(SliderFrame, OtherButtonsAreNotTaken)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, .2f);
+    EXPECT_EQ(window->mouseDown(CPoint(kX, yFor(.8)), kRButton), kMouseEventNotHandled);
+    EXPECT_FLOAT_EQ(slider->getValue(), .2f);
+    EXPECT_TRUE(listener.calls.empty());
+    EXPECT_TRUE(editor.edits.empty());
 }
 
-TEST_F(SliderFrame, TrackWithoutTravelKeepsItsValue) {
-  // The track is exactly one handle long.
-  auto* slider = place(new KVTSlider(Korventon::kVerticalView, &listener, 1, CPoint(), 10,
-                                     verticalHandle, verticalTrack, CPoint(), kSliderVertical),
-                       .4f);
-  window->mouseDown(CPoint(kX, 24), kLButton);
-  window->mouseMoved(CPoint(kX, 60), kLButton);
-  window->mouseUp(CPoint(kX, 60), kLButton);
-  EXPECT_FALSE(std::isnan(slider->getValue()));
-  EXPECT_FLOAT_EQ(slider->getValue(), .4f);
-  EXPECT_EQ(listener.calls, (Calls{"begin", "end"}));
+TEST_F(SliderFrame, TrackWithoutTravelKeepsItsValue)
+{
+    // The track is exactly one handle long.
+    auto* slider = place(new KVTSlider(Korventon::kVerticalView, &listener, 1, CPoint(), 10,
+                                       verticalHandle, verticalTrack, CPoint(), kSliderVertical),
+                         .4f);
+    window->mouseDown(CPoint(kX, 24), kLButton);
+    window->mouseMoved(CPoint(kX, 60), kLButton);
+    window->mouseUp(CPoint(kX, 60), kLButton);
+    EXPECT_FALSE(std::isnan(slider->getValue()));
+    EXPECT_FLOAT_EQ(slider->getValue(), .4f);
+    EXPECT_EQ(listener.calls, (Calls{"begin", "end"}));
 }
 
 struct WheelCase {
-  const char* name;
-  float start;
-  float distance;
-  int32_t buttons;
-  float expected;
-  Calls calls;
+    const char* name;
+    float start;
+    float distance;
+    int32_t buttons;
+    float expected;
+    Calls calls;
 };
 
 const Calls kOneGesture{"begin", "value", "end"};
 
-class SliderWheel : public SliderFrame, public ::testing::WithParamInterface<WheelCase> {};
+class SliderWheel : public SliderFrame, public ::testing::WithParamInterface<WheelCase>
+{};
 
-TEST_P(SliderWheel, StepsOneNotchAsOneGesture) {
-  const WheelCase& c = GetParam();
-  KVTSlider* slider = addVertical(kSliderVertical, c.start);
-  EXPECT_TRUE(window->wheel(CPoint(kX, 50), c.distance, c.buttons));
-  EXPECT_NEAR(slider->getValue(), c.expected, 1e-6);
-  EXPECT_EQ(listener.calls, c.calls);
+TEST_P(SliderWheel, StepsOneNotchAsOneGesture)
+{
+    const WheelCase& c = GetParam();
+    KVTSlider* slider = addVertical(kSliderVertical, c.start);
+    EXPECT_TRUE(window->wheel(CPoint(kX, 50), c.distance, c.buttons));
+    EXPECT_NEAR(slider->getValue(), c.expected, 1e-6);
+    EXPECT_EQ(listener.calls, c.calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,25 +216,27 @@ INSTANTIATE_TEST_SUITE_P(
     Korventon::CaseName());
 
 struct KeyCase {
-  const char* name;
-  long style;
-  uint8_t key;
-  uint8_t modifier;
-  float expected;  // from 0.5
+    const char* name;
+    long style;
+    uint8_t key;
+    uint8_t modifier;
+    float expected;  // from 0.5
 };
 
-class SliderKeys : public SliderFrame, public ::testing::WithParamInterface<KeyCase> {};
+class SliderKeys : public SliderFrame, public ::testing::WithParamInterface<KeyCase>
+{};
 
-TEST_P(SliderKeys, ArrowsStepByTheWheelIncrement) {
-  const KeyCase& c = GetParam();
-  KVTSlider* slider = addVertical(c.style, .5f);
-  frame->setFocusView(slider);
-  VstKeyCode key;
-  key.virt = c.key;
-  key.modifier = c.modifier;
-  EXPECT_EQ(window->keyDown(key), 1);
-  EXPECT_NEAR(slider->getValue(), c.expected, 1e-6);
-  EXPECT_EQ(listener.calls, kOneGesture);
+TEST_P(SliderKeys, ArrowsStepByTheWheelIncrement)
+{
+    const KeyCase& c = GetParam();
+    KVTSlider* slider = addVertical(c.style, .5f);
+    frame->setFocusView(slider);
+    VstKeyCode key;
+    key.virt = c.key;
+    key.modifier = c.modifier;
+    EXPECT_EQ(window->keyDown(key), 1);
+    EXPECT_NEAR(slider->getValue(), c.expected, 1e-6);
+    EXPECT_EQ(listener.calls, kOneGesture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,24 +258,25 @@ INSTANTIATE_TEST_SUITE_P(
                               kSliderHorizontal | kSliderReverseArrows, VKEY_RIGHT, 0, .6f}),
     Korventon::CaseName());
 
-TEST_F(SliderFrame, AClickGivesTheKeysAndTheyStayInRange) {
-  KVTSlider* slider = addVertical(kSliderVertical, 1.f);
-  window->mouseDown(CPoint(kX, yFor(1)), kLButton | kShift);
-  window->mouseUp(CPoint(kX, yFor(1)), kLButton | kShift);
-  ASSERT_EQ(frame->getFocusView(), slider);
-  listener.calls.clear();
-  VstKeyCode key;
-  key.virt = VKEY_UP;
-  EXPECT_EQ(window->keyDown(key), 1);
-  EXPECT_EQ(slider->getValue(), 1.f);
-  EXPECT_TRUE(listener.calls.empty());
+TEST_F(SliderFrame, AClickGivesTheKeysAndTheyStayInRange)
+{
+    KVTSlider* slider = addVertical(kSliderVertical, 1.f);
+    window->mouseDown(CPoint(kX, yFor(1)), kLButton | kShift);
+    window->mouseUp(CPoint(kX, yFor(1)), kLButton | kShift);
+    ASSERT_EQ(frame->getFocusView(), slider);
+    listener.calls.clear();
+    VstKeyCode key;
+    key.virt = VKEY_UP;
+    EXPECT_EQ(window->keyDown(key), 1);
+    EXPECT_EQ(slider->getValue(), 1.f);
+    EXPECT_TRUE(listener.calls.empty());
 
-  key.virt = VKEY_SPACE;
-  EXPECT_EQ(window->keyDown(key), -1);
-  key.virt = 0;
-  key.character = 'a';
-  EXPECT_EQ(window->keyDown(key), -1);
-  EXPECT_TRUE(listener.calls.empty());
+    key.virt = VKEY_SPACE;
+    EXPECT_EQ(window->keyDown(key), -1);
+    key.virt = 0;
+    key.character = 'a';
+    EXPECT_EQ(window->keyDown(key), -1);
+    EXPECT_TRUE(listener.calls.empty());
 }
 
 }  // namespace

@@ -19,10 +19,7 @@ struct ActionCase {
     bool forgettingAfter = false;
 };
 
-Call note(ParamID tag, double value = 0.0)
-{
-    return {"set", tag, value};
-}
+Call note(ParamID tag, double value = 0.0) { return {"set", tag, value}; }
 
 struct ForgetObject {
     void operator()(VSTGUI::CBaseObject* object) const { object->forget(); }
@@ -121,7 +118,8 @@ struct ChannelCase {
     int64 expected;
 };
 
-class ChannelArrows : public BarFixture, public ::testing::WithParamInterface<ChannelCase> {};
+class ChannelArrows : public BarFixture, public ::testing::WithParamInterface<ChannelCase>
+{};
 
 TEST_P(ChannelArrows, StepTheReceiveChannelWithinOffAndOmni)
 {

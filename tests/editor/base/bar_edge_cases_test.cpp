@@ -7,7 +7,6 @@ namespace {
 using VSTGUI::CButtonState;
 using VSTGUI::CPoint;
 
-
 struct WheelCase {
     const char* name;
     long start;
@@ -15,7 +14,8 @@ struct WheelCase {
     long expected;
 };
 
-class NameFieldWheel : public BarFixture, public ::testing::WithParamInterface<WheelCase> {};
+class NameFieldWheel : public BarFixture, public ::testing::WithParamInterface<WheelCase>
+{};
 
 TEST_P(NameFieldWheel, StepsThroughThePresetsWithinTheBank)
 {
@@ -46,7 +46,8 @@ struct RenameCase {
     const char* stored;
 };
 
-class TypedName : public BarFixture, public ::testing::WithParamInterface<RenameCase> {};
+class TypedName : public BarFixture, public ::testing::WithParamInterface<RenameCase>
+{};
 
 TEST_P(TypedName, RenamesTheCurrentPresetInEveryOpenEditor)
 {
@@ -67,15 +68,16 @@ TEST_P(TypedName, RenamesTheCurrentPresetInEveryOpenEditor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TypedName,
-    ::testing::Values(RenameCase{"Short", "Typed name", "Typed name"},
-                      RenameCase{"CutToWhatTheControllerKeeps", "A name much longer than the store keeps",
-                                 "A name much longer than"},
-                      // Cut before a character's bytes would be split.
-                      RenameCase{"CutWholeCharacters", "Twenty-two characters\xC3\xA9\xC3\xA9",
-                                 "Twenty-two characters\xC3\xA9"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, TypedName,
+                         ::testing::Values(RenameCase{"Short", "Typed name", "Typed name"},
+                                           RenameCase{"CutToWhatTheControllerKeeps",
+                                                      "A name much longer than the store keeps",
+                                                      "A name much longer than"},
+                                           // Cut before a character's bytes would be split.
+                                           RenameCase{"CutWholeCharacters",
+                                                      "Twenty-two characters\xC3\xA9\xC3\xA9",
+                                                      "Twenty-two characters\xC3\xA9"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct PresetChangeCase {
     const char* name;
@@ -85,7 +87,8 @@ struct PresetChangeCase {
 };
 
 class NameEntryDuringPresetChange : public BarFixture,
-                                    public ::testing::WithParamInterface<PresetChangeCase> {};
+                                    public ::testing::WithParamInterface<PresetChangeCase>
+{};
 
 // The entry stays open while the host, MIDI or another editor makes another preset current.
 TEST_P(NameEntryDuringPresetChange, NamesThePresetTheEntryWasOpenedFor)
@@ -123,11 +126,14 @@ TEST_P(NameEntryDuringPresetChange, NamesThePresetTheEntryWasOpenedFor)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, NameEntryDuringPresetChange,
-    ::testing::Values(
-        PresetChangeCase{"HostState", kLoadBankTag, Korventon::TextEntryOutcome::kConfirmed, true},
-        PresetChangeCase{"OtherEditorsMenu", kPresetMenuTag, Korventon::TextEntryOutcome::kConfirmed, true},
-        PresetChangeCase{"OtherEditorsWheel", kNameFieldTag, Korventon::TextEntryOutcome::kConfirmed, true},
-        PresetChangeCase{"Cancelled", kLoadBankTag, Korventon::TextEntryOutcome::kCancelled, false}),
+    ::testing::Values(PresetChangeCase{"HostState", kLoadBankTag,
+                                       Korventon::TextEntryOutcome::kConfirmed, true},
+                      PresetChangeCase{"OtherEditorsMenu", kPresetMenuTag,
+                                       Korventon::TextEntryOutcome::kConfirmed, true},
+                      PresetChangeCase{"OtherEditorsWheel", kNameFieldTag,
+                                       Korventon::TextEntryOutcome::kConfirmed, true},
+                      PresetChangeCase{"Cancelled", kLoadBankTag,
+                                       Korventon::TextEntryOutcome::kCancelled, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct HoverCase {
@@ -137,7 +143,8 @@ struct HoverCase {
     int colour;  // 0 text, 1 inactive
 };
 
-class CCDisplayHover : public BarFixture, public ::testing::WithParamInterface<HoverCase> {};
+class CCDisplayHover : public BarFixture, public ::testing::WithParamInterface<HoverCase>
+{};
 
 TEST_P(CCDisplayHover, NamesTheControllerOfTheControlUnderTheMouse)
 {
@@ -146,7 +153,8 @@ TEST_P(CCDisplayHover, NamesTheControllerOfTheControlUnderTheMouse)
     window()->mouseMoved(c.where);
     editor->tick();
     EXPECT_EQ(ccText(bar().ccDisplay), c.text);
-    EXPECT_EQ(bar().ccDisplay->getFontColor(), c.colour == 0 ? editor->colourOfText() : editor->colourOfInactive());
+    EXPECT_EQ(bar().ccDisplay->getFontColor(),
+              c.colour == 0 ? editor->colourOfText() : editor->colourOfInactive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +196,8 @@ struct ArrowClickCase {
     int64 expected;
 };
 
-class ChannelArrowClicks : public BarFixture, public ::testing::WithParamInterface<ArrowClickCase> {};
+class ChannelArrowClicks : public BarFixture, public ::testing::WithParamInterface<ArrowClickCase>
+{};
 
 TEST_P(ChannelArrowClicks, KeepTheChannelWithinOffAndOmni)
 {
@@ -216,7 +225,8 @@ struct LoadClickCase {
     const char* title;
 };
 
-class LoadButtonClicks : public BarFixture, public ::testing::WithParamInterface<LoadClickCase> {};
+class LoadButtonClicks : public BarFixture, public ::testing::WithParamInterface<LoadClickCase>
+{};
 
 TEST_P(LoadButtonClicks, ARightClickAsksForTheEndianReversedFile)
 {
@@ -229,12 +239,14 @@ TEST_P(LoadButtonClicks, ARightClickAsksForTheEndianReversedFile)
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LoadButtonClicks,
     ::testing::Values(LoadClickCase{"BankLeft", BarSlot::LoadBank, VSTGUI::kLButton, "Load bank"},
-                      LoadClickCase{"BankRight", BarSlot::LoadBank, VSTGUI::kRButton, "Load bank (endian-reversed)"},
+                      LoadClickCase{"BankRight", BarSlot::LoadBank, VSTGUI::kRButton,
+                                    "Load bank (endian-reversed)"},
                       LoadClickCase{"PresetRight", BarSlot::LoadPreset, VSTGUI::kRButton,
                                     "Load preset (endian-reversed)"},
                       LoadClickCase{"MidiRight", BarSlot::LoadMidi, VSTGUI::kRButton,
                                     "Load MIDI settings (endian-reversed)"},
-                      LoadClickCase{"SaveBankRight", BarSlot::SaveBank, VSTGUI::kRButton, "Save bank"}),
+                      LoadClickCase{"SaveBankRight", BarSlot::SaveBank, VSTGUI::kRButton,
+                                    "Save bank"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct DefaultClickCase {
@@ -244,7 +256,9 @@ struct DefaultClickCase {
     Ops ops;
 };
 
-class DefaultButtonClicks : public BarFixture, public ::testing::WithParamInterface<DefaultClickCase> {};
+class DefaultButtonClicks : public BarFixture,
+                            public ::testing::WithParamInterface<DefaultClickCase>
+{};
 
 TEST_P(DefaultButtonClicks, StoreOnADoubleClickAndRemoveWithControl)
 {
@@ -259,15 +273,17 @@ constexpr int32_t kControlDouble = kDouble | VSTGUI::kControl;
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, DefaultButtonClicks,
-    ::testing::Values(DefaultClickCase{"BankSingle", BarSlot::DefaultBank, VSTGUI::kLButton, {}},
-                      DefaultClickCase{"BankDouble", BarSlot::DefaultBank, kDouble, {"saveDefaultBank"}},
-                      DefaultClickCase{"BankControlDouble", BarSlot::DefaultBank, kControlDouble, {"resetDefaultBank"}},
-                      DefaultClickCase{"PresetSingle", BarSlot::DefaultPreset, VSTGUI::kLButton, {}},
-                      DefaultClickCase{"PresetDouble", BarSlot::DefaultPreset, kDouble, {"saveDefaultPreset"}},
-                      DefaultClickCase{"MidiSingle", BarSlot::DefaultMidi, VSTGUI::kLButton, {}},
-                      DefaultClickCase{"MidiDouble", BarSlot::DefaultMidi, kDouble, {"saveDefaultMidi"}},
-                      DefaultClickCase{"MidiControlDouble", BarSlot::DefaultMidi, kControlDouble,
-                                       {"resetDefaultMidi"}}),
+    ::testing::Values(
+        DefaultClickCase{"BankSingle", BarSlot::DefaultBank, VSTGUI::kLButton, {}},
+        DefaultClickCase{"BankDouble", BarSlot::DefaultBank, kDouble, {"saveDefaultBank"}},
+        DefaultClickCase{
+            "BankControlDouble", BarSlot::DefaultBank, kControlDouble, {"resetDefaultBank"}},
+        DefaultClickCase{"PresetSingle", BarSlot::DefaultPreset, VSTGUI::kLButton, {}},
+        DefaultClickCase{"PresetDouble", BarSlot::DefaultPreset, kDouble, {"saveDefaultPreset"}},
+        DefaultClickCase{"MidiSingle", BarSlot::DefaultMidi, VSTGUI::kLButton, {}},
+        DefaultClickCase{"MidiDouble", BarSlot::DefaultMidi, kDouble, {"saveDefaultMidi"}},
+        DefaultClickCase{
+            "MidiControlDouble", BarSlot::DefaultMidi, kControlDouble, {"resetDefaultMidi"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 using OpeningTheBar = BarFixture;

@@ -51,8 +51,7 @@ VSTGUI::CControl* controlAt(VSTGUI::CFrame* frame, const VSTGUI::CRect& rect)
 {
     for (int32_t i = 0; i < frame->getNbViews(); ++i) {
         auto* control = dynamic_cast<VSTGUI::CControl*>(frame->getView(i));
-        if (control && control->getViewSize() == rect)
-            return control;
+        if (control && control->getViewSize() == rect) return control;
     }
     return nullptr;
 }
@@ -77,8 +76,10 @@ TEST_F(BarLayout, EveryControlSitsAtItsRectangleWithItsTagAndClass)
 TEST_F(BarLayout, ControlsShowTheirNumberedArtAndTheCurrentPreset)
 {
     // Three frames per button, five per rocker, all from the compiled-in art.
-    EXPECT_EQ(bar().loadBank->getHeightOfOneImage() * 3, bar().loadBank->getBackground()->getHeight());
-    EXPECT_EQ(bar().presetArrows->getHeightOfOneImage() * 5, bar().presetArrows->getBackground()->getHeight());
+    EXPECT_EQ(bar().loadBank->getHeightOfOneImage() * 3,
+              bar().loadBank->getBackground()->getHeight());
+    EXPECT_EQ(bar().presetArrows->getHeightOfOneImage() * 5,
+              bar().presetArrows->getBackground()->getHeight());
     EXPECT_GT(bar().presetArrows->getHeightOfOneImage(), 0);
     EXPECT_GT(bar().manual->getHeightOfOneImage(), 0);
     EXPECT_TRUE(bar().ccDisplay->getBackground()->isLoaded());
@@ -129,7 +130,8 @@ TEST_F(BarLayout, TheBaseKeepsItsOneSize)
     ParamID found = 99;
     EXPECT_EQ(plain->findParameter(20, 20, found), kResultFalse);
     IParameterFinder* finder = nullptr;
-    ASSERT_EQ(plain->queryInterface(IParameterFinder::iid, reinterpret_cast<void**>(&finder)), kResultOk);
+    ASSERT_EQ(plain->queryInterface(IParameterFinder::iid, reinterpret_cast<void**>(&finder)),
+              kResultOk);
     EXPECT_EQ(finder, static_cast<IParameterFinder*>(plain.get()));
     finder->release();
     IPlugView* view = nullptr;

@@ -10,10 +10,10 @@ struct RefreshCase {
     uint32 tag;
     double value;
     bool changes;
-    const char* text;     // "stored", "menu": the field's text after the refresh
-    bool titleCurrent;    // menu entry 7 shows the stored name
-    bool titleOthers;     // menu entry 9 shows the stored name
-    double fieldValue;    // -1: 7 / 35
+    const char* text;   // "stored", "menu": the field's text after the refresh
+    bool titleCurrent;  // menu entry 7 shows the stored name
+    bool titleOthers;   // menu entry 9 shows the stored name
+    double fieldValue;  // -1: 7 / 35
 };
 
 class BarRefresh : public BarFixture, public ::testing::WithParamInterface<RefreshCase>
@@ -44,9 +44,12 @@ TEST_P(BarRefresh, RefreshesTheMenuAndTheNameField)
         return;
     }
     EXPECT_EQ(bar().presetMenu->getCurrentIndex(), 7);
-    EXPECT_FLOAT_EQ(bar().nameField->getValue(), static_cast<float>(c.fieldValue < 0 ? 7.0 / 35 : c.fieldValue));
-    EXPECT_EQ(bar().nameField->getText(), std::string(c.text) == "stored" ? "Seven renamed" : oldSeven);
-    EXPECT_EQ(bar().presetMenu->getEntry(7)->getTitle(), c.titleCurrent ? "Seven renamed" : oldSeven);
+    EXPECT_FLOAT_EQ(bar().nameField->getValue(),
+                    static_cast<float>(c.fieldValue < 0 ? 7.0 / 35 : c.fieldValue));
+    EXPECT_EQ(bar().nameField->getText(),
+              std::string(c.text) == "stored" ? "Seven renamed" : oldSeven);
+    EXPECT_EQ(bar().presetMenu->getEntry(7)->getTitle(),
+              c.titleCurrent ? "Seven renamed" : oldSeven);
     EXPECT_EQ(bar().presetMenu->getEntry(9)->getTitle(), c.titleOthers ? "Nine renamed" : oldNine);
 }
 
@@ -81,7 +84,8 @@ TEST_F(BarTicks, ShowLearnForgetAndTheChannelOfTheController)
         editor->tick();
         EXPECT_EQ(bar().learn->getValue(), c.learning ? 1.f : 0.f);
         EXPECT_EQ(bar().forget->getValue(), c.forgetting ? 1.f : 0.f);
-        EXPECT_FLOAT_EQ(bar().channelDisplay->getValue(), static_cast<float>(channelValue(c.channel)));
+        EXPECT_FLOAT_EQ(bar().channelDisplay->getValue(),
+                        static_cast<float>(channelValue(c.channel)));
     }
 }
 

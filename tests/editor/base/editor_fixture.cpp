@@ -31,8 +31,7 @@ BarFixture::BarFixture() : controller(new BarController, false)
 
 BarFixture::~BarFixture()
 {
-    while (!open_.empty())
-        closeEditor(open_.back());
+    while (!open_.empty()) closeEditor(open_.back());
     VSTGUI::CNewFileSelector::setDialogRunner(nullptr);
     Korventon::setTextEntryRunner(nullptr);
     controller->terminate();
@@ -60,28 +59,50 @@ VSTGUI::CControl* BarFixture::control(BarSlot slot) const
 {
     const PresetBarControls& b = bar();
     switch (slot) {
-    case BarSlot::NameField: return b.nameField;
-    case BarSlot::PresetMenu: return b.presetMenu;
-    case BarSlot::PresetArrows: return b.presetArrows;
-    case BarSlot::SaveBank: return b.saveBank;
-    case BarSlot::DefaultBank: return b.defaultBank;
-    case BarSlot::LoadBank: return b.loadBank;
-    case BarSlot::SavePreset: return b.savePreset;
-    case BarSlot::DefaultPreset: return b.defaultPreset;
-    case BarSlot::LoadPreset: return b.loadPreset;
-    case BarSlot::StoreA: return b.storeA;
-    case BarSlot::RecallA: return b.recallA;
-    case BarSlot::StoreB: return b.storeB;
-    case BarSlot::RecallB: return b.recallB;
-    case BarSlot::Manual: return b.manual;
-    case BarSlot::SaveMidi: return b.saveMidi;
-    case BarSlot::DefaultMidi: return b.defaultMidi;
-    case BarSlot::LoadMidi: return b.loadMidi;
-    case BarSlot::ChannelDisplay: return b.channelDisplay;
-    case BarSlot::ChannelArrows: return b.channelArrows;
-    case BarSlot::CCDisplay: return b.ccDisplay;
-    case BarSlot::Learn: return b.learn;
-    case BarSlot::Forget: return b.forget;
+    case BarSlot::NameField:
+        return b.nameField;
+    case BarSlot::PresetMenu:
+        return b.presetMenu;
+    case BarSlot::PresetArrows:
+        return b.presetArrows;
+    case BarSlot::SaveBank:
+        return b.saveBank;
+    case BarSlot::DefaultBank:
+        return b.defaultBank;
+    case BarSlot::LoadBank:
+        return b.loadBank;
+    case BarSlot::SavePreset:
+        return b.savePreset;
+    case BarSlot::DefaultPreset:
+        return b.defaultPreset;
+    case BarSlot::LoadPreset:
+        return b.loadPreset;
+    case BarSlot::StoreA:
+        return b.storeA;
+    case BarSlot::RecallA:
+        return b.recallA;
+    case BarSlot::StoreB:
+        return b.storeB;
+    case BarSlot::RecallB:
+        return b.recallB;
+    case BarSlot::Manual:
+        return b.manual;
+    case BarSlot::SaveMidi:
+        return b.saveMidi;
+    case BarSlot::DefaultMidi:
+        return b.defaultMidi;
+    case BarSlot::LoadMidi:
+        return b.loadMidi;
+    case BarSlot::ChannelDisplay:
+        return b.channelDisplay;
+    case BarSlot::ChannelArrows:
+        return b.channelArrows;
+    case BarSlot::CCDisplay:
+        return b.ccDisplay;
+    case BarSlot::Learn:
+        return b.learn;
+    case BarSlot::Forget:
+        return b.forget;
     }
     return nullptr;
 }

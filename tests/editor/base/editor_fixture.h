@@ -35,31 +35,32 @@ public:
     tresult PLUGIN_API setParamNormalized(ParamID tag, double value) SMTG_OVERRIDE
     {
         tresult result = RecordingController::setParamNormalized(tag, value);
-        for (KVTPresetSystemEditor3* editor : editors)
-            editor->setParameter(tag, value);
+        for (KVTPresetSystemEditor3* editor : editors) editor->setParameter(tag, value);
         return result;
     }
 
 // Records the bar's own calls, not the calls the controller makes within them.
-#define KVT_RECORDED(result, name, params, args, text)                       \
-    result name params SMTG_OVERRIDE                                          \
-    {                                                                         \
-        if (depth == 0)                                                       \
-            ops.push_back(text);                                              \
-        ++depth;                                                              \
-        struct Leave {                                                        \
-            int& d;                                                           \
-            ~Leave() { --d; }                                                 \
-        } leave{depth};                                                       \
-        return RecordingController::name args;                                \
+#define KVT_RECORDED(result, name, params, args, text)                                             \
+    result name params SMTG_OVERRIDE                                                               \
+    {                                                                                              \
+        if (depth == 0) ops.push_back(text);                                                       \
+        ++depth;                                                                                   \
+        struct Leave {                                                                             \
+            int& d;                                                                                \
+            ~Leave() { --d; }                                                                      \
+        } leave{depth};                                                                            \
+        return RecordingController::name args;                                                     \
     }
     KVT_RECORDED(void, setPresetNo, (long n), (n), "setPresetNo " + std::to_string(n))
     KVT_RECORDED(void, setPresetName, (const char* n), (n), "setPresetName " + std::string(n))
     KVT_RECORDED(void, setPresetName, (const char* n, long i), (n, i),
                  "setPresetName " + std::string(n) + " of " + std::to_string(i))
-    KVT_RECORDED(bool, loadBank, (const char* p, bool r), (p, r), "loadBank " + std::string(p) + (r ? " reversed" : ""))
-    KVT_RECORDED(bool, loadPreset, (const char* p, bool r), (p, r), "loadPreset " + std::string(p) + (r ? " reversed" : ""))
-    KVT_RECORDED(bool, loadMidi, (const char* p, bool r), (p, r), "loadMidi " + std::string(p) + (r ? " reversed" : ""))
+    KVT_RECORDED(bool, loadBank, (const char* p, bool r), (p, r),
+                 "loadBank " + std::string(p) + (r ? " reversed" : ""))
+    KVT_RECORDED(bool, loadPreset, (const char* p, bool r), (p, r),
+                 "loadPreset " + std::string(p) + (r ? " reversed" : ""))
+    KVT_RECORDED(bool, loadMidi, (const char* p, bool r), (p, r),
+                 "loadMidi " + std::string(p) + (r ? " reversed" : ""))
     KVT_RECORDED(bool, saveBank, (const char* p), (p), "saveBank " + std::string(p))
     KVT_RECORDED(bool, savePreset, (const char* p), (p), "savePreset " + std::string(p))
     KVT_RECORDED(bool, saveMidi, (const char* p), (p), "saveMidi " + std::string(p))
@@ -131,12 +132,14 @@ public:
     void PLUGIN_API close() override
     {
         closePresetBar();
-        if (frame)
-            frame->close();
+        if (frame) frame->close();
         frame = nullptr;
     }
     const PresetBarControls& controls() const { return bar; }
-    VSTGUI::HeadlessPlatformFrame* window() const { return VSTGUI::HeadlessPlatformFrame::of(frame); }
+    VSTGUI::HeadlessPlatformFrame* window() const
+    {
+        return VSTGUI::HeadlessPlatformFrame::of(frame);
+    }
     void tick() { notify(nullptr, VSTGUI::CVSTGUITimer::kMsgTimer); }
     const VSTGUI::CColor& colourOfText() const { return textColor; }
     const VSTGUI::CColor& colourOfInactive() const { return inactiveColor; }
@@ -159,8 +162,7 @@ struct ScriptedDialogs : VSTGUI::IFileDialogRunner {
     std::vector<std::string> run(const VSTGUI::FileDialogRequest& request) override
     {
         requests.push_back(request);
-        if (acceptProposal)
-            return {request.initialDirectory + request.defaultSaveName};
+        if (acceptProposal) return {request.initialDirectory + request.defaultSaveName};
         return answer;
     }
 };

@@ -18,13 +18,14 @@ struct DialogCase {
     const char* title;
     const char* description;  // of the one file type offered; null: none
     const char* extension;
-    const char* chosen;       // below the files folder
-    const char* call;         // the controller's operation
-    const char* passed;       // the file it gets, below the files folder
-    bool reversed = false;    // and the endian flag
+    const char* chosen;     // below the files folder
+    const char* call;       // the controller's operation
+    const char* passed;     // the file it gets, below the files folder
+    bool reversed = false;  // and the endian flag
 };
 
-class FileDialogs : public BarFixture, public ::testing::WithParamInterface<DialogCase> {};
+class FileDialogs : public BarFixture, public ::testing::WithParamInterface<DialogCase>
+{};
 
 TEST_P(FileDialogs, AskWithTheirTitleFolderAndTypeAndHandOnTheChosenFile)
 {
@@ -37,7 +38,8 @@ TEST_P(FileDialogs, AskWithTheirTitleFolderAndTypeAndHandOnTheChosenFile)
     EXPECT_EQ(asked.save, c.save);
     EXPECT_EQ(asked.title, c.title);
     // Nothing remembered: a file is saved in the home folder.
-    EXPECT_EQ(asked.initialDirectory, c.save && startFolder.empty() ? std::string(TEST_HOME) : startFolder);
+    EXPECT_EQ(asked.initialDirectory,
+              c.save && startFolder.empty() ? std::string(TEST_HOME) : startFolder);
     if (c.description) {
         ASSERT_EQ(asked.extensions.size(), 1u);
         EXPECT_STREQ(asked.extensions[0].getDescription(), c.description);
@@ -46,7 +48,8 @@ TEST_P(FileDialogs, AskWithTheirTitleFolderAndTypeAndHandOnTheChosenFile)
     } else {
         EXPECT_TRUE(asked.extensions.empty());
     }
-    EXPECT_EQ(controller->ops, Ops{std::string(c.call) + " " + (files / c.passed) + (c.reversed ? " reversed" : "")});
+    EXPECT_EQ(controller->ops, Ops{std::string(c.call) + " " + (files / c.passed) +
+                                   (c.reversed ? " reversed" : "")});
     if (c.save) {
         EXPECT_TRUE(std::filesystem::exists(files / c.passed));
     }
@@ -69,25 +72,28 @@ TEST_P(FileDialogs, WithoutAFrameNoDialogOpens)
 
 INSTANTIATE_TEST_SUITE_P(
     Six, FileDialogs,
-    ::testing::Values(
-        DialogCase{"LoadBank", [](auto& e) { e.loadBank(false); }, false, "Load bank", "KVT Bank", "kvb", "a.x",
-                   "loadBank", "a.x"},
-        DialogCase{"LoadBankReversed", [](auto& e) { e.loadBank(true); }, false, "Load bank (endian-reversed)",
-                   "KVT Bank", "kvb", "a.x", "loadBank", "a.x", true},
-        DialogCase{"LoadPreset", [](auto& e) { e.loadPreset(false); }, false, "Load preset", "KVT Preset", "kvt",
-                   "a.x", "loadPreset", "a.x"},
-        DialogCase{"LoadPresetReversed", [](auto& e) { e.loadPreset(true); }, false,
-                   "Load preset (endian-reversed)", "KVT Preset", "kvt", "a.x", "loadPreset", "a.x", true},
-        DialogCase{"LoadMidi", [](auto& e) { e.loadMidi(false); }, false, "Load MIDI settings",
-                   "KVT MIDI Settings", "kvm", "a.x", "loadMidi", "a.x"},
-        DialogCase{"LoadMidiReversed", [](auto& e) { e.loadMidi(true); }, false,
-                   "Load MIDI settings (endian-reversed)", "KVT MIDI Settings", "kvm", "a.x", "loadMidi", "a.x", true},
-        DialogCase{"SaveBank", [](auto& e) { e.saveBank(); }, true, "Save bank", nullptr, "", "x.kvb.kvb",
-                   "saveBank", "x.kvb"},
-        DialogCase{"SavePreset", [](auto& e) { e.savePreset(); }, true, "Save preset", nullptr, "", "Lead",
-                   "savePreset", "Lead.kvt"},
-        DialogCase{"SaveMidi", [](auto& e) { e.saveMidi(); }, true, "Save MIDI settings", nullptr, "", "m.kvm",
-                   "saveMidi", "m.kvm"}),
+    ::testing::Values(DialogCase{"LoadBank", [](auto& e) { e.loadBank(false); }, false, "Load bank",
+                                 "KVT Bank", "kvb", "a.x", "loadBank", "a.x"},
+                      DialogCase{"LoadBankReversed", [](auto& e) { e.loadBank(true); }, false,
+                                 "Load bank (endian-reversed)", "KVT Bank", "kvb", "a.x",
+                                 "loadBank", "a.x", true},
+                      DialogCase{"LoadPreset", [](auto& e) { e.loadPreset(false); }, false,
+                                 "Load preset", "KVT Preset", "kvt", "a.x", "loadPreset", "a.x"},
+                      DialogCase{"LoadPresetReversed", [](auto& e) { e.loadPreset(true); }, false,
+                                 "Load preset (endian-reversed)", "KVT Preset", "kvt", "a.x",
+                                 "loadPreset", "a.x", true},
+                      DialogCase{"LoadMidi", [](auto& e) { e.loadMidi(false); }, false,
+                                 "Load MIDI settings", "KVT MIDI Settings", "kvm", "a.x",
+                                 "loadMidi", "a.x"},
+                      DialogCase{"LoadMidiReversed", [](auto& e) { e.loadMidi(true); }, false,
+                                 "Load MIDI settings (endian-reversed)", "KVT MIDI Settings", "kvm",
+                                 "a.x", "loadMidi", "a.x", true},
+                      DialogCase{"SaveBank", [](auto& e) { e.saveBank(); }, true, "Save bank",
+                                 nullptr, "", "x.kvb.kvb", "saveBank", "x.kvb"},
+                      DialogCase{"SavePreset", [](auto& e) { e.savePreset(); }, true, "Save preset",
+                                 nullptr, "", "Lead", "savePreset", "Lead.kvt"},
+                      DialogCase{"SaveMidi", [](auto& e) { e.saveMidi(); }, true,
+                                 "Save MIDI settings", nullptr, "", "m.kvm", "saveMidi", "m.kvm"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BarFixture, LoadsPassTheEndianFlagOnUnchanged)
@@ -107,7 +113,8 @@ TEST_F(BarFixture, SavedFilesEndInExactlyOneExtension)
         dialogs.answer = {files / c.chosen};
         editor->saveBank();
         EXPECT_TRUE(std::filesystem::exists(files / c.written)) << c.chosen;
-        EXPECT_FALSE(std::string(c.chosen) != c.written && std::filesystem::exists(files / c.chosen));
+        EXPECT_FALSE(std::string(c.chosen) != c.written &&
+                     std::filesystem::exists(files / c.chosen));
     }
 }
 
@@ -165,11 +172,16 @@ struct ExtensionCase {
 TEST(ForceExtension, EndsInOneDotAndTheExtension)
 {
     const ExtensionCase cases[] = {
-        {"bank", "kvb", "bank.kvb"},         {"bank.kvb", "kvb", "bank.kvb"},
-        {"bank.kvb.kvb", "kvb", "bank.kvb"}, {"a.kvt.kvt", "kvt", "a.kvt"},
-        {"x.kvm", "kvb", "x.kvm.kvb"},       {"", "kvt", ".kvt"},
-        {".kvt", "kvt", ".kvt"},             {"bankkvb", "kvb", "bankkvb.kvb"},
-        {"name.with.dots", nullptr, "name"}, {"plain", "", "plain"},
+        {"bank", "kvb", "bank.kvb"},
+        {"bank.kvb", "kvb", "bank.kvb"},
+        {"bank.kvb.kvb", "kvb", "bank.kvb"},
+        {"a.kvt.kvt", "kvt", "a.kvt"},
+        {"x.kvm", "kvb", "x.kvm.kvb"},
+        {"", "kvt", ".kvt"},
+        {".kvt", "kvt", ".kvt"},
+        {"bankkvb", "kvb", "bankkvb.kvb"},
+        {"name.with.dots", nullptr, "name"},
+        {"plain", "", "plain"},
     };
     for (const ExtensionCase& c : cases) {
         std::string name = c.name;

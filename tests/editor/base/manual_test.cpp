@@ -34,10 +34,7 @@ protected:
         Korventon::setDocumentOpener(nullptr);
         Korventon::setAlertRunner(nullptr);
     }
-    void click()
-    {
-        window()->mouseDown(centre(BarSlot::Manual), VSTGUI::kLButton);
-    }
+    void click() { window()->mouseDown(centre(BarSlot::Manual), VSTGUI::kLButton); }
     ScriptedOpener opener;
     RecordingAlert alert;
 };
@@ -46,7 +43,8 @@ TEST_F(ManualButton, OpensTheConfiguredManualBelowTheHomeFolder)
 {
     opener.opens = true;
     click();
-    EXPECT_EQ(opener.asked, std::vector<std::string>{std::string(TEST_HOME) + "/" + KVT_MANUAL_PATH});
+    EXPECT_EQ(opener.asked,
+              std::vector<std::string>{std::string(TEST_HOME) + "/" + KVT_MANUAL_PATH});
     EXPECT_TRUE(alert.shown.empty());
     EXPECT_FALSE(bar().manual->isPressed());
     EXPECT_TRUE(controller->barNotifications().empty());
@@ -56,7 +54,8 @@ TEST_F(ManualButton, AManualThatCannotBeOpenedIsNamedInAWarning)
 {
     click();
     ASSERT_EQ(alert.shown.size(), 1u);
-    EXPECT_EQ(alert.shown[0].message, std::string("Could not open manual file:\n~/\"") + KVT_MANUAL_PATH + "\"");
+    EXPECT_EQ(alert.shown[0].message,
+              std::string("Could not open manual file:\n~/\"") + KVT_MANUAL_PATH + "\"");
     EXPECT_EQ(alert.shown[0].informative, "");
     EXPECT_EQ(alert.shown[0].button, "OK");
     // The modal warning took the release; the button is not left pressed.

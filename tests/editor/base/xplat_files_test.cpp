@@ -33,8 +33,8 @@ TEST(XPlatFiles, SplitAPathAtItsLastSlash)
         const char* name;
         const char* directory;
     };
-    for (const Case& c : {Case{"/a/b/c.kvt", "c.kvt", "/a/b/"}, Case{"/x", "x", "/"}, Case{"d/", "", "d/"},
-                          Case{"plain", "keep", "keep"}}) {
+    for (const Case& c : {Case{"/a/b/c.kvt", "c.kvt", "/a/b/"}, Case{"/x", "x", "/"},
+                          Case{"d/", "", "d/"}, Case{"plain", "keep", "keep"}}) {
         std::string name = "keep", directory = "keep";
         XPlatGetFileNameAndDir(c.path, name, directory);
         EXPECT_EQ(name, c.name) << c.path;

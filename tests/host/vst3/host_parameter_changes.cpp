@@ -20,8 +20,7 @@ tresult PLUGIN_API HostParamValueQueue::getPoint(int32 index, int32& sampleOffse
     return kResultTrue;
 }
 
-tresult PLUGIN_API HostParamValueQueue::addPoint(int32 sampleOffset, ParamValue value,
-                                                 int32& index)
+tresult PLUGIN_API HostParamValueQueue::addPoint(int32 sampleOffset, ParamValue value, int32& index)
 {
     if (count_ == kCapacity) return kResultFalse;
     points_[count_] = Point{sampleOffset, value};
@@ -37,10 +36,8 @@ tresult PLUGIN_API HostParamValueQueue::queryInterface(const TUID queried, void*
     return kNoInterface;
 }
 
-HostParameterChanges::HostParameterChanges(int32 capacity)
-    : queues_(static_cast<size_t>(capacity))
-{
-}
+HostParameterChanges::HostParameterChanges(int32 capacity) : queues_(static_cast<size_t>(capacity))
+{}
 
 void HostParameterChanges::add(ParamID id, const std::vector<ParamValue>& values)
 {
@@ -71,8 +68,7 @@ IParamValueQueue* PLUGIN_API HostParameterChanges::getParameterData(int32 index)
     return &queues_[static_cast<size_t>(index)];
 }
 
-IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData(const ParamID& id,
-                                                                    int32& index)
+IParamValueQueue* PLUGIN_API HostParameterChanges::addParameterData(const ParamID& id, int32& index)
 {
     const int32 existing = indexOf(id);
     if (existing >= 0) {

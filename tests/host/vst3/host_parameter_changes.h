@@ -12,7 +12,8 @@ namespace Korventon {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
-class HostParamValueQueue : public Steinberg::Vst::IParamValueQueue {
+class HostParamValueQueue : public Steinberg::Vst::IParamValueQueue
+{
 public:
     static constexpr Steinberg::int32 kCapacity = 16;
 
@@ -43,7 +44,8 @@ private:
     Point points_[kCapacity] = {};
 };
 
-class HostParameterChanges : public Steinberg::Vst::IParameterChanges {
+class HostParameterChanges : public Steinberg::Vst::IParameterChanges
+{
 public:
     explicit HostParameterChanges(Steinberg::int32 capacity = 400);
 

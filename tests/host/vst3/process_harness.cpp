@@ -27,14 +27,10 @@ std::vector<std::vector<Sample>> channels(int32 count, int32 frames)
 }  // namespace
 
 ProcessHarness::ProcessHarness(int32 inChannels, int32 outChannels, int32 maxFrames)
-    : in32(channels<float>(inChannels, maxFrames)),
-      out32(channels<float>(outChannels, maxFrames)),
+    : in32(channels<float>(inChannels, maxFrames)), out32(channels<float>(outChannels, maxFrames)),
       in64(channels<double>(inChannels, maxFrames)),
-      out64(channels<double>(outChannels, maxFrames)),
-      in32Ptrs_(pointersTo(in32)),
-      out32Ptrs_(pointersTo(out32)),
-      in64Ptrs_(pointersTo(in64)),
-      out64Ptrs_(pointersTo(out64))
+      out64(channels<double>(outChannels, maxFrames)), in32Ptrs_(pointersTo(in32)),
+      out32Ptrs_(pointersTo(out32)), in64Ptrs_(pointersTo(in64)), out64Ptrs_(pointersTo(out64))
 {
     inBus_.numChannels = inChannels;
     outBus_.numChannels = outChannels;

@@ -13,7 +13,8 @@
 
 namespace Korventon {
 
-class ProcessHarness {
+class ProcessHarness
+{
 public:
     ProcessHarness(Steinberg::int32 inChannels, Steinberg::int32 outChannels,
                    Steinberg::int32 maxFrames);

@@ -17,7 +17,8 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-class OpenEffect3 : public TemplateEffect3 {
+class OpenEffect3 : public TemplateEffect3
+{
 public:
     using TemplateEffect3::processSetup;
 };
@@ -195,10 +196,10 @@ TEST_F(Effect3, OtherBusCountsAndMissingArraysChangeNothing)
         int32 numOuts;
     };
     SpeakerArrangement stereo[] = {kStereo, kStereo};
-    for (const Call& call : {Call{stereo, 0, stereo, 1}, Call{stereo, 1, stereo, 0},
-                             Call{stereo, 2, stereo, 1}, Call{stereo, 1, stereo, 2},
-                             Call{stereo, -1, stereo, 1}, Call{nullptr, 1, stereo, 1},
-                             Call{stereo, 1, nullptr, 1}, Call{nullptr, 0, nullptr, 0}}) {
+    for (const Call& call :
+         {Call{stereo, 0, stereo, 1}, Call{stereo, 1, stereo, 0}, Call{stereo, 2, stereo, 1},
+          Call{stereo, 1, stereo, 2}, Call{stereo, -1, stereo, 1}, Call{nullptr, 1, stereo, 1},
+          Call{stereo, 1, nullptr, 1}, Call{nullptr, 0, nullptr, 0}}) {
         EXPECT_EQ(effect->setBusArrangements(call.in, call.numIns, call.out, call.numOuts),
                   kResultFalse);
         expectBusCounts();
@@ -221,8 +222,8 @@ TEST(Effect3SampleSizes, ThirtyTwoAndSixtyFourBitSamplesOnly)
 
 TEST(Effect3Setup, RatesBelowOneHertzOrNotANumberArePassedOver)
 {
-    for (double rate : {0.999, 0.0, -48000.0, std::nan(""),
-                        std::numeric_limits<double>::infinity()}) {
+    for (double rate :
+         {0.999, 0.0, -48000.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
         IPtr<OpenEffect3> effect = owned(new OpenEffect3);
         ProcessSetup setup{kRealtime, kSample64, 512, rate};
         EXPECT_EQ(effect->setupProcessing(setup), kResultOk) << rate;

@@ -72,7 +72,8 @@ TEST(WarningAlert, TextsPassAsOneArgumentEachAndNeverAsMarkup)
 {
     const ArgumentCase cases[] = {
         {{"Could not open <file> & more:\n~/\"a b\"", "", "OK"},
-         {"zenity", "--warning", "--no-markup", "--text=Could not open <file> & more:\n~/\"a b\"", "--ok-label=OK"},
+         {"zenity", "--warning", "--no-markup", "--text=Could not open <file> & more:\n~/\"a b\"",
+          "--ok-label=OK"},
          {"kdialog", "--sorry", "Could not open <file> & more:\n~/\"a b\""}},
         {{"Message", "Details", "Close"},
          {"zenity", "--warning", "--no-markup", "--text=Message\n\nDetails", "--ok-label=Close"},

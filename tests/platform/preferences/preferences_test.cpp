@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PreferencesTest : public ::testing::Test {
+class PreferencesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -108,10 +109,7 @@ struct stat statOf(const fs::path& path)
     return st;
 }
 
-void makeFile(const fs::path& path)
-{
-    std::ofstream(path) << "left over";
-}
+void makeFile(const fs::path& path) { std::ofstream(path) << "left over"; }
 
 }  // namespace
 
@@ -163,9 +161,9 @@ TEST_F(PreferencesTest, AWriteClearsAwayOnlyItsOwnStaleTemporaryFiles)
         {"DefaultBank.a1B2c3", stale, true},
         {"CurrBank.ZZZZZZ", stale, true},
         {"MemoAPreset.000000", stale, true},
-        {"CurrDir.x9Y8z7", 60, false},           // may be another instance's write
-        {"DefaultBank.a1B2c", stale, false},      // five characters
-        {"DefaultBank.a1B2c3d", stale, false},    // seven
+        {"CurrDir.x9Y8z7", 60, false},          // may be another instance's write
+        {"DefaultBank.a1B2c", stale, false},    // five characters
+        {"DefaultBank.a1B2c3d", stale, false},  // seven
         {"DefaultBank.a1-2c3", stale, false},
         {".hidden.a1B2c3", stale, false},
         {"notes.txt", stale, false},

@@ -8,25 +8,26 @@
 
 namespace Korventon {
 
-class ScriptedEntry : public Korventon::ITextEntryRunner {
- public:
-  ~ScriptedEntry() override;
+class ScriptedEntry : public Korventon::ITextEntryRunner
+{
+public:
+    ~ScriptedEntry() override;
 
-  std::unique_ptr<Korventon::ITextEntry> open(const Korventon::TextEntryRequest& request,
+    std::unique_ptr<Korventon::ITextEntry> open(const Korventon::TextEntryRequest& request,
                                                 Korventon::TextEntryDone done) override;
 
-  // The user ends the open entry with the scripted answer; false when none is open.
-  bool finish();
-  bool isOpen() const { return open_ != nullptr; }
+    // The user ends the open entry with the scripted answer; false when none is open.
+    bool finish();
+    bool isOpen() const { return open_ != nullptr; }
 
-  Korventon::TextEntryResult answer{Korventon::TextEntryOutcome::kCancelled, {}};
-  bool available = true;  // false: no window opens
-  std::vector<Korventon::TextEntryRequest> requests;
-  int closedUnanswered = 0;
+    Korventon::TextEntryResult answer{Korventon::TextEntryOutcome::kCancelled, {}};
+    bool available = true;  // false: no window opens
+    std::vector<Korventon::TextEntryRequest> requests;
+    int closedUnanswered = 0;
 
- private:
-  class Open;
-  Open* open_ = nullptr;
+private:
+    class Open;
+    Open* open_ = nullptr;
 };
 
 }  // namespace Korventon

@@ -22,13 +22,13 @@ using namespace Korventon;
 namespace {
 
 // The user's side: finds the entry and sends it input.
-class User {
+class User
+{
 public:
     explicit User(const std::string& display)
         : conn(xcb_connect(display.c_str(), nullptr)),
           screen(xcb_setup_roots_iterator(xcb_get_setup(conn)).data)
-    {
-    }
+    {}
     ~User() { xcb_disconnect(conn); }
 
     // The first mapped override-redirect window on the root, waited for.
@@ -69,9 +69,9 @@ public:
         xcb_create_window(conn, XCB_COPY_FROM_PARENT, other, screen->root, 300, 300, 50, 50, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
         xcb_map_window(conn, other);
-        std::free(xcb_request_check(
-            conn, xcb_set_input_focus_checked(conn, XCB_INPUT_FOCUS_POINTER_ROOT, other,
-                                              XCB_CURRENT_TIME)));
+        std::free(
+            xcb_request_check(conn, xcb_set_input_focus_checked(conn, XCB_INPUT_FOCUS_POINTER_ROOT,
+                                                                other, XCB_CURRENT_TIME)));
     }
 
     void click(xcb_window_t window, int16_t x, int16_t y)
@@ -115,7 +115,8 @@ private:
         xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(
             conn,
             xcb_grab_pointer(conn, 0, window, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
-                             XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+                             XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE, XCB_CURSOR_NONE,
+                             XCB_CURRENT_TIME),
             nullptr);
         const bool granted = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
         std::free(reply);
@@ -126,7 +127,8 @@ private:
     xcb_screen_t* screen;
 };
 
-class X11Entry : public ::testing::Test {
+class X11Entry : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -209,7 +211,8 @@ struct Desk {
 
 TEST_F(X11Entry, OpensUnderThePointerWithOrWithoutAFocusedWindowAndTakesTyping)
 {
-    for (const Desk& desk : {Desk{"focus follows the pointer", false}, Desk{"a focused window", true}}) {
+    for (const Desk& desk :
+         {Desk{"focus follows the pointer", false}, Desk{"a focused window", true}}) {
         SCOPED_TRACE(desk.name);
         xcb_connection_t* conn = xcb_connect(server.display().c_str(), nullptr);
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
@@ -221,7 +224,8 @@ TEST_F(X11Entry, OpensUnderThePointerWithOrWithoutAFocusedWindowAndTakesTyping)
                             desk.focusedWindow ? host : xcb_window_t{XCB_INPUT_FOCUS_POINTER_ROOT},
                             XCB_CURRENT_TIME);
         xcb_warp_pointer(conn, XCB_WINDOW_NONE, screen->root, 0, 0, 0, 0,
-                         static_cast<int16_t>(request.left + 10), static_cast<int16_t>(request.top + 5));
+                         static_cast<int16_t>(request.left + 10),
+                         static_cast<int16_t>(request.top + 5));
         std::free(xcb_get_input_focus_reply(conn, xcb_get_input_focus(conn), nullptr));  // all done
 
         const TextEntryResult r = runWith({XK_N, XK_e, XK_w, XK_Return});

@@ -97,7 +97,8 @@ TEST(Dispatcher, EachOpcodeReachesItsOperationWithItsArguments)
         EXPECT_EQ(plugin.call(c.opcode, c.index, c.value, ptr, c.opt), c.expectedAnswer)
             << "opcode " << c.opcode;
         ASSERT_EQ(plugin.log.size(), before + 1) << "opcode " << c.opcode;
-        const std::string expected = c.a < 0 && c.b < 0 ? c.expectedCall : describe(c.expectedCall, c.a, c.b);
+        const std::string expected =
+            c.a < 0 && c.b < 0 ? c.expectedCall : describe(c.expectedCall, c.a, c.b);
         EXPECT_EQ(plugin.lastCall(), expected) << "opcode " << c.opcode;
     }
     ASSERT_NE(rect, nullptr);
@@ -114,9 +115,10 @@ TEST(Dispatcher, AnswersWithoutCallingAnOperationWhereTheRecordAlreadyKnows)
         VstInt32 index;
         VstIntPtr expected;
     } const answers[] = {
-        {effGetProgram, 0, 1},        {effGetVendorVersion, 0, 1000}, {effGetVstVersion, 0, 2400},
-        {effGetPlugCategory, 0, 1},   {effGetTailSize, 0, 77},        {effCanBeAutomated, 2, 1},
-        {effCanBeAutomated, 3, 0},    {effGetNumProgramCategories, 0, 1},
+        {effGetProgram, 0, 1},       {effGetVendorVersion, 0, 1000},
+        {effGetVstVersion, 0, 2400}, {effGetPlugCategory, 0, 1},
+        {effGetTailSize, 0, 77},     {effCanBeAutomated, 2, 1},
+        {effCanBeAutomated, 3, 0},   {effGetNumProgramCategories, 0, 1},
     };
     for (const auto& a : answers)
         EXPECT_EQ(plugin.call(a.opcode, a.index), a.expected) << "opcode " << a.opcode;
@@ -133,8 +135,8 @@ TEST(Dispatcher, TextAnswersStopAtTheHostBufferSize)
         VstInt32 opcode;
         size_t capacity;
     } texts[] = {
-        {effGetParamName, kVstMaxParamStrLen},         {effGetParamLabel, kVstMaxParamStrLen},
-        {effGetParamDisplay, kVstMaxParamStrLen},      {effGetProgramName, kVstMaxProgNameLen},
+        {effGetParamName, kVstMaxParamStrLen},          {effGetParamLabel, kVstMaxParamStrLen},
+        {effGetParamDisplay, kVstMaxParamStrLen},       {effGetProgramName, kVstMaxProgNameLen},
         {effGetProgramNameIndexed, kVstMaxProgNameLen}, {effGetEffectName, kVstMaxEffectNameLen},
         {effGetVendorString, kVstMaxVendorStrLen},      {effGetProductString, kVstMaxProductStrLen},
     };
@@ -145,7 +147,8 @@ TEST(Dispatcher, TextAnswersStopAtTheHostBufferSize)
         plugin.call(t.opcode, 0, 0, buffer);
         const std::string expected(Korventon::kLongText, t.capacity - 1);
         EXPECT_EQ(std::string(buffer), expected) << "opcode " << t.opcode;
-        EXPECT_TRUE(std::all_of(buffer + t.capacity, buffer + sizeof(buffer), [](char c) { return c == '#'; }))
+        EXPECT_TRUE(std::all_of(buffer + t.capacity, buffer + sizeof(buffer),
+                                [](char c) { return c == '#'; }))
             << "opcode " << t.opcode << " wrote past " << t.capacity << " bytes";
     }
 }
@@ -167,11 +170,11 @@ TEST(Dispatcher, DisplayRequestInTheHostBufferReachesTheEffect)
 TEST(Dispatcher, AbsentHostPointersAreNeverFollowed)
 {
     Plugin plugin;
-    for (VstInt32 opcode : {effGetProgramName, effGetParamLabel, effGetParamDisplay, effGetParamName,
-                            effGetChunk, effProcessEvents, effGetProgramNameIndexed,
-                            effGetInputProperties, effGetOutputProperties, effGetEffectName,
-                            effGetVendorString, effGetProductString, effCanDo,
-                            effGetParameterProperties, effEditGetRect, effGetSpeakerArrangement})
+    for (VstInt32 opcode :
+         {effGetProgramName, effGetParamLabel, effGetParamDisplay, effGetParamName, effGetChunk,
+          effProcessEvents, effGetProgramNameIndexed, effGetInputProperties, effGetOutputProperties,
+          effGetEffectName, effGetVendorString, effGetProductString, effCanDo,
+          effGetParameterProperties, effEditGetRect, effGetSpeakerArrangement})
         EXPECT_EQ(plugin.call(opcode), 0) << "opcode " << opcode;
     EXPECT_TRUE(plugin.log.empty());
 

@@ -8,7 +8,8 @@ namespace Korventon {
 
 class GainPanEffect;
 
-class GainPanEditor : public AEffEditor {
+class GainPanEditor : public AEffEditor
+{
 public:
     explicit GainPanEditor(GainPanEffect* owner);
 

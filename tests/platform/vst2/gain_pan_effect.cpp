@@ -16,18 +16,15 @@ namespace {
 const char* const kNames[kNumParams] = {"Gain", "PanoramaPosition", "Tempo", "Events"};
 const char kChunkMagic[4] = {'K', 'T', 'g', 'c'};
 // Longer than any host buffer, to show that the layer bounds it.
-const char kProduct[] =
-    "KVT Gain Pan test effect, a stand-in for the real one in the host tests";
+const char kProduct[] = "KVT Gain Pan test effect, a stand-in for the real one in the host tests";
 
-float clamp01(float v)
-{
-    return std::min(1.0f, std::max(0.0f, v));
-}
+float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 
 bool describePin(VstInt32 index, const char* direction, VstPinProperties* properties)
 {
     if (index < 0 || index > 1) return false;
-    std::snprintf(properties->label, sizeof(properties->label), "Gain Pan %s %d", direction, index + 1);
+    std::snprintf(properties->label, sizeof(properties->label), "Gain Pan %s %d", direction,
+                  index + 1);
     properties->flags = kVstPinIsActive | kVstPinIsStereo;
     return true;
 }
@@ -46,10 +43,7 @@ GainPanEffect::GainPanEffect(audioMasterCallback host) : AudioEffectX(host, 1, k
     setEditor(new GainPanEditor(this));
 }
 
-GainPanEffect::~GainPanEffect()
-{
-    callHost(audioMasterVendorSpecific, kGoodbye);
-}
+GainPanEffect::~GainPanEffect() { callHost(audioMasterVendorSpecific, kGoodbye); }
 
 template <typename Sample>
 void GainPanEffect::process(Sample** inputs, Sample** outputs, VstInt32 frames)
@@ -126,11 +120,20 @@ void GainPanEffect::getParameterName(VstInt32 index, char* text)
 void GainPanEffect::getParameterDisplay(VstInt32 index, char* text)
 {
     switch (index) {
-    case kGain: std::sprintf(text, "%.2f", 2.0 * static_cast<double>(gain_)); break;
-    case kPan: std::sprintf(text, "%+.0f", (static_cast<double>(pan_) - 0.5) * 200.0); break;
-    case kTempo: std::sprintf(text, "%.1f", tempo_); break;
-    case kEvents: std::sprintf(text, "%d", eventCount_); break;
-    default: text[0] = '\0';
+    case kGain:
+        std::sprintf(text, "%.2f", 2.0 * static_cast<double>(gain_));
+        break;
+    case kPan:
+        std::sprintf(text, "%+.0f", (static_cast<double>(pan_) - 0.5) * 200.0);
+        break;
+    case kTempo:
+        std::sprintf(text, "%.1f", tempo_);
+        break;
+    case kEvents:
+        std::sprintf(text, "%d", eventCount_);
+        break;
+    default:
+        text[0] = '\0';
     }
 }
 
@@ -155,10 +158,7 @@ void GainPanEffect::setProgramName(char* name)
     if (name) copyHostText(programName_, sizeof(programName_), name);
 }
 
-void GainPanEffect::getProgramName(char* name)
-{
-    std::strcpy(name, programName_);
-}
+void GainPanEffect::getProgramName(char* name) { std::strcpy(name, programName_); }
 
 bool GainPanEffect::getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text)
 {
@@ -225,7 +225,8 @@ bool GainPanEffect::getOutputProperties(VstInt32 index, VstPinProperties* proper
     return describePin(index, "Out", properties);
 }
 
-bool GainPanEffect::setSpeakerArrangement(VstSpeakerArrangement* input, VstSpeakerArrangement* output)
+bool GainPanEffect::setSpeakerArrangement(VstSpeakerArrangement* input,
+                                          VstSpeakerArrangement* output)
 {
     return input && output && input->numChannels == 2 && output->numChannels == 2;
 }

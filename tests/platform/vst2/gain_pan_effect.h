@@ -18,7 +18,8 @@ constexpr int kChunkSize = 12;
 constexpr VstInt16 kEditorWidth = 320;
 constexpr VstInt16 kEditorHeight = 200;
 
-class GainPanEffect : public AudioEffectX {
+class GainPanEffect : public AudioEffectX
+{
 public:
     explicit GainPanEffect(audioMasterCallback host);
     ~GainPanEffect() override;
@@ -49,7 +50,8 @@ public:
     VstInt32 canDo(char* text) override;
     bool getInputProperties(VstInt32 index, VstPinProperties* properties) override;
     bool getOutputProperties(VstInt32 index, VstPinProperties* properties) override;
-    bool setSpeakerArrangement(VstSpeakerArrangement* input, VstSpeakerArrangement* output) override;
+    bool setSpeakerArrangement(VstSpeakerArrangement* input,
+                               VstSpeakerArrangement* output) override;
 
 private:
     template <typename Sample>

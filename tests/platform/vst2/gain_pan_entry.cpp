@@ -2,7 +2,4 @@
 
 #include "vst2/vst_entry.h"
 
-AEffect* VSTPluginMain(audioMasterCallback host)
-{
-    return Korventon::createEffect(host);
-}
+AEffect* VSTPluginMain(audioMasterCallback host) { return Korventon::createEffect(host); }

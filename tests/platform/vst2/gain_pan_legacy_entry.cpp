@@ -5,7 +5,4 @@
 
 extern "C" KVT_VST2_EXPORT AEffect* legacyOnlyEntry(audioMasterCallback host) __asm__("main");
 
-AEffect* legacyOnlyEntry(audioMasterCallback host)
-{
-    return Korventon::createEffect(host);
-}
+AEffect* legacyOnlyEntry(audioMasterCallback host) { return Korventon::createEffect(host); }

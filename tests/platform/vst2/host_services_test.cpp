@@ -33,7 +33,8 @@ VstIntPtr recordingHost(AEffect* effect, VstInt32 opcode, VstInt32 index, VstInt
     return 1;
 }
 
-class HostServices : public ::testing::Test {
+class HostServices : public ::testing::Test
+{
 protected:
     void SetUp() override { sent.clear(); }
 
@@ -52,8 +53,10 @@ TEST_F(HostServices, RequestsGoOutWithTheirOpcodesAndArguments)
     EXPECT_EQ(effect.getTimeInfo(kVstTempoValid), &hostTime);
 
     const SentCall expected[] = {
-        {record, audioMasterBeginEdit, 3, 0, 0.0f},    {record, audioMasterAutomate, 3, 0, 0.625f},
-        {record, audioMasterEndEdit, 3, 0, 0.0f},      {record, audioMasterSizeWindow, 448, 601, 0.0f},
+        {record, audioMasterBeginEdit, 3, 0, 0.0f},
+        {record, audioMasterAutomate, 3, 0, 0.625f},
+        {record, audioMasterEndEdit, 3, 0, 0.0f},
+        {record, audioMasterSizeWindow, 448, 601, 0.0f},
         {record, audioMasterGetTime, 0, kVstTempoValid, 0.0f},
     };
     ASSERT_EQ(sent.size(), std::size(expected));

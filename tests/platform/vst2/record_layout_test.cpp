@@ -14,7 +14,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#define KVT_AT(record, field, offset) static_assert(offsetof(record, field) == (offset), #record "." #field)
+#define KVT_AT(record, field, offset)                                                              \
+    static_assert(offsetof(record, field) == (offset), #record "." #field)
 
 KVT_AT(AEffect, magic, 0);
 KVT_AT(AEffect, dispatcher, 8);
@@ -132,7 +133,9 @@ namespace {
 template <typename... Records>
 bool allPlainRecords()
 {
-    return ((std::is_standard_layout<Records>::value && std::is_trivially_copyable<Records>::value) && ...);
+    return (
+        (std::is_standard_layout<Records>::value && std::is_trivially_copyable<Records>::value) &&
+        ...);
 }
 
 TEST(RecordLayout, RecordsArePlainDataAHostCanShare)

@@ -28,10 +28,12 @@ inline bool writeLongText(char* text)
     return true;
 }
 
-class RecordingEditor : public AEffEditor {
+class RecordingEditor : public AEffEditor
+{
 public:
     RecordingEditor(AudioEffect* owner, CallLog& log, bool& deleted)
-        : AEffEditor(owner), log_(log), deleted_(deleted) {}
+        : AEffEditor(owner), log_(log), deleted_(deleted)
+    {}
     ~RecordingEditor() override { deleted_ = true; }
 
     bool getRect(ERect** rect) override
@@ -73,10 +75,12 @@ private:
     bool& deleted_;
 };
 
-class RecordingEffect : public AudioEffectX {
+class RecordingEffect : public AudioEffectX
+{
 public:
     RecordingEffect(audioMasterCallback host, CallLog& log, bool& deleted)
-        : AudioEffectX(host, 2, 4), log_(log), deleted_(deleted) {}
+        : AudioEffectX(host, 2, 4), log_(log), deleted_(deleted)
+    {}
     ~RecordingEffect() override { deleted_ = true; }
 
     void open() override { log_.push_back("open"); }

@@ -10,13 +10,15 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-class OpenAudioEffect : public AudioEffect {
+class OpenAudioEffect : public AudioEffect
+{
 public:
     using AudioEffect::processSetup;
 };
 
 // An effect that takes 64-bit samples as well.
-class DoubleAudioEffect : public OpenAudioEffect {
+class DoubleAudioEffect : public OpenAudioEffect
+{
 public:
     tresult PLUGIN_API canProcessSampleSize(int32 size) override
     {

@@ -28,8 +28,9 @@ inline void sendPointerEvent(xcb_connection_t* conn, xcb_window_t root, xcb_wind
     e.event_y = static_cast<int16_t>(y);
     e.state = state;
     e.same_screen = 1;
-    std::free(xcb_request_check(conn, xcb_send_event_checked(conn, 0, target, XCB_EVENT_MASK_NO_EVENT,
-                                                             reinterpret_cast<const char*>(&e))));
+    std::free(
+        xcb_request_check(conn, xcb_send_event_checked(conn, 0, target, XCB_EVENT_MASK_NO_EVENT,
+                                                       reinterpret_cast<const char*>(&e))));
 }
 
 // Sends the press of a key at target and waits until the server has taken it. Key and
@@ -84,7 +85,8 @@ struct HostWindow {
         xcb_query_tree_reply_t* tree =
             xcb_query_tree_reply(conn, xcb_query_tree(conn, window), nullptr);
         xcb_window_t found = XCB_WINDOW_NONE;
-        if (tree && xcb_query_tree_children_length(tree) == 1) found = xcb_query_tree_children(tree)[0];
+        if (tree && xcb_query_tree_children_length(tree) == 1)
+            found = xcb_query_tree_children(tree)[0];
         std::free(tree);
         return found;
     }
@@ -107,7 +109,8 @@ struct HostWindow {
     // The left button pressed or released, or the pointer moved, at x, y of target.
     void pointer(uint8_t type, xcb_window_t target, int x, int y, uint16_t state = 0)
     {
-        sendPointerEvent(conn, screen->root, target, type, type == XCB_MOTION_NOTIFY ? 0 : 1, x, y, state);
+        sendPointerEvent(conn, screen->root, target, type, type == XCB_MOTION_NOTIFY ? 0 : 1, x, y,
+                         state);
     }
     // The key of the symbol pressed at target (state: e.g. XCB_MOD_MASK_SHIFT).
     void key(xcb_window_t target, xcb_keysym_t symbol, uint16_t state = 0)

@@ -6,22 +6,23 @@
 
 namespace Korventon {
 
-class XvfbServer {
- public:
-  // screen: Xvfb's WIDTHxHEIGHTxDEPTH of its one screen.
-  explicit XvfbServer(const std::string& screen = "640x480x24");
-  ~XvfbServer();
-  XvfbServer(const XvfbServer&) = delete;
-  XvfbServer& operator=(const XvfbServer&) = delete;
+class XvfbServer
+{
+public:
+    // screen: Xvfb's WIDTHxHEIGHTxDEPTH of its one screen.
+    explicit XvfbServer(const std::string& screen = "640x480x24");
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
 
-  // Empty when the server did not come up; then error() says why.
-  const std::string& display() const { return display_; }
-  const std::string& error() const { return error_; }
+    // Empty when the server did not come up; then error() says why.
+    const std::string& display() const { return display_; }
+    const std::string& error() const { return error_; }
 
- private:
-  int pid_ = -1;
-  std::string display_;
-  std::string error_;
+private:
+    int pid_ = -1;
+    std::string display_;
+    std::string error_;
 };
 
 }  // namespace Korventon

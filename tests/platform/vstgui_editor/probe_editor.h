@@ -12,7 +12,8 @@
 namespace Korventon {
 
 // A view that takes keys and wheel turns and counts its redraws.
-class ProbeView : public VSTGUI::CView {
+class ProbeView : public VSTGUI::CView
+{
 public:
     explicit ProbeView(const VSTGUI::CRect& rect) : CView(rect) {}
     void draw(VSTGUI::CDrawContext*) override { ++draws; }
@@ -32,7 +33,8 @@ public:
     std::vector<VSTGUI::VstKeyCode> keys;
 };
 
-class RecordingController : public Steinberg::Vst::EditController {
+class RecordingController : public Steinberg::Vst::EditController
+{
 public:
     std::vector<std::string> edits;
     Steinberg::tresult beginEdit(Steinberg::Vst::ParamID id) override
@@ -52,11 +54,10 @@ public:
 // it is given.
 inline Steinberg::ViewRect editorSize{0, 0, 448, 601};
 
-class TestEditor : public Steinberg::Vst::VSTGUIEditor {
+class TestEditor : public Steinberg::Vst::VSTGUIEditor
+{
 public:
-    explicit TestEditor(Steinberg::Vst::EditController* owner) : VSTGUIEditor(owner, &editorSize)
-    {
-    }
+    explicit TestEditor(Steinberg::Vst::EditController* owner) : VSTGUIEditor(owner, &editorSize) {}
     bool PLUGIN_API open(void*, const VSTGUI::PlatformType&) override
     {
         ++opens;

@@ -23,7 +23,8 @@ namespace {
 // The host's side of a view: records the sizes asked for.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-class RecordingPlugFrame : public IPlugFrame {
+class RecordingPlugFrame : public IPlugFrame
+{
 public:
     virtual ~RecordingPlugFrame() = default;
     tresult PLUGIN_API resizeView(IPlugView*, ViewRect* size) override

@@ -4,10 +4,10 @@
 namespace Korventon {
 
 struct ExpectedArt {
-  int number;
-  int width;
-  int height;
-  int frames;
+    int number;
+    int width;
+    int height;
+    int frames;
 };
 
 inline constexpr ExpectedArt kExpectedArt[] = {

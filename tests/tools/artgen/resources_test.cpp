@@ -10,16 +10,17 @@
 
 using namespace VSTGUI;
 
-TEST(EditorArtResources, EveryBitmapLoadsByNumberInItsSize) {
-  ASSERT_EQ(editor_artCount, std::size(Korventon::kExpectedArt));
-  setBitmapResources(editor_art, editor_artCount);
-  for (const auto& art : Korventon::kExpectedArt) {
-    SCOPED_TRACE(art.number);
-    auto* bitmap = new CBitmap(CResourceDescription(art.number));
-    EXPECT_TRUE(bitmap->isLoaded());
-    EXPECT_EQ(bitmap->getWidth(), art.width);
-    EXPECT_EQ(bitmap->getHeight(), art.height);
-    bitmap->forget();
-  }
-  setBitmapResources(nullptr, 0);
+TEST(EditorArtResources, EveryBitmapLoadsByNumberInItsSize)
+{
+    ASSERT_EQ(editor_artCount, std::size(Korventon::kExpectedArt));
+    setBitmapResources(editor_art, editor_artCount);
+    for (const auto& art : Korventon::kExpectedArt) {
+        SCOPED_TRACE(art.number);
+        auto* bitmap = new CBitmap(CResourceDescription(art.number));
+        EXPECT_TRUE(bitmap->isLoaded());
+        EXPECT_EQ(bitmap->getWidth(), art.width);
+        EXPECT_EQ(bitmap->getHeight(), art.height);
+        bitmap->forget();
+    }
+    setBitmapResources(nullptr, 0);
 }

@@ -22,10 +22,10 @@ TEST(HostOptions, ControlChangeTexts)
         long frame;
         int channel, controller, value;
     } cases[] = {
-        {"0:1:7:127", true, 0, 0, 7, 127},   {"44100:16:0:0", true, 44100, 15, 0, 0},
-        {"10:0:7:1", false, 0, 0, 0, 0},     {"10:17:7:1", false, 0, 0, 0, 0},
-        {"10:1:128:1", false, 0, 0, 0, 0},   {"10:1:7:128", false, 0, 0, 0, 0},
-        {"-1:1:7:1", false, 0, 0, 0, 0},     {"10:1:7", false, 0, 0, 0, 0},
+        {"0:1:7:127", true, 0, 0, 7, 127}, {"44100:16:0:0", true, 44100, 15, 0, 0},
+        {"10:0:7:1", false, 0, 0, 0, 0},   {"10:17:7:1", false, 0, 0, 0, 0},
+        {"10:1:128:1", false, 0, 0, 0, 0}, {"10:1:7:128", false, 0, 0, 0, 0},
+        {"-1:1:7:1", false, 0, 0, 0, 0},   {"10:1:7", false, 0, 0, 0, 0},
         {"10:1:7:1x", false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -46,7 +46,8 @@ TEST(HostOptions, ControlChangeTexts)
 TEST(HostOptions, ScheduleHandsOutEachBlocksChangesInFrameOrder)
 {
     Korventon::MidiSchedule schedule;
-    for (long frame : {70L, 10L, 64L, 10L, 63L}) schedule.add({frame, 0, static_cast<int>(frame), 0});
+    for (long frame : {70L, 10L, 64L, 10L, 63L})
+        schedule.add({frame, 0, static_cast<int>(frame), 0});
     const auto first = schedule.inBlock(0, 64);
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[0].frame, 10);
@@ -72,9 +73,10 @@ TEST(HostOptions, CommandLine)
 {
     Korventon::HostOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"fx.so", "--set", "3=0.25", "--tempo", "90", "--cc", "5:2:7:100", "--in",
-                       "a.wav", "--out", "b.wav", "--block", "64", "--double", "--chunk-out", "c.bin"},
-                      options, error))
+    ASSERT_TRUE(
+        parse({"fx.so", "--set", "3=0.25", "--tempo", "90", "--cc", "5:2:7:100", "--in", "a.wav",
+               "--out", "b.wav", "--block", "64", "--double", "--chunk-out", "c.bin"},
+              options, error))
         << error;
     EXPECT_EQ(options.plugin, "fx.so");
     ASSERT_EQ(options.parameters.size(), 1u);

@@ -55,7 +55,8 @@ RunResult runHost(const fs::path& dir, std::vector<std::string> args)
         // A hang guard only: a program still running after a minute is stopped, and fails.
         int status = 0;
         pid_t ended = 0;
-        for (int i = 0; i < 60000 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i) usleep(1000);
+        for (int i = 0; i < 60000 && (ended = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+            usleep(1000);
         if (ended == 0) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
@@ -68,7 +69,8 @@ RunResult runHost(const fs::path& dir, std::vector<std::string> args)
     return result;
 }
 
-class KvtHostProgram : public ::testing::Test {
+class KvtHostProgram : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -93,11 +95,11 @@ protected:
 
 TEST_F(KvtHostProgram, RendersAndKeepsItsChunk)
 {
-    const RunResult run = runHost(dir, {GAINPAN_PLUGIN, "--set", "0=0.75", "--set", "1=0.25",
-                                        "--tempo", "140", "--cc", "500:1:7:127", "--block", "100",
-                                        "--in", (dir / "in.wav").string(), "--out",
-                                        (dir / "out.wav").string(), "--chunk-out",
-                                        (dir / "chunk.bin").string(), "--info", "--double"});
+    const RunResult run =
+        runHost(dir, {GAINPAN_PLUGIN, "--set", "0=0.75", "--set", "1=0.25", "--tempo", "140",
+                      "--cc", "500:1:7:127", "--block", "100", "--in", (dir / "in.wav").string(),
+                      "--out", (dir / "out.wav").string(), "--chunk-out",
+                      (dir / "chunk.bin").string(), "--info", "--double"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("name: KVT Gain Pan"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("unique id: KTgp"), std::string::npos) << run.out;
@@ -119,7 +121,8 @@ TEST_F(KvtHostProgram, RendersAndKeepsItsChunk)
     ASSERT_TRUE(Korventon::readByteFile((dir / "chunk.bin").string(), chunk, error));
     EXPECT_EQ(chunk.size(), 12u);
 
-    const RunResult again = runHost(dir, {GAINPAN_PLUGIN, "--chunk-in", (dir / "chunk.bin").string(), "--info"});
+    const RunResult again =
+        runHost(dir, {GAINPAN_PLUGIN, "--chunk-in", (dir / "chunk.bin").string(), "--info"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("  0 Gain     2.00     x"), std::string::npos) << again.out;
 }
@@ -166,7 +169,9 @@ TEST_F(KvtHostProgram, RefusesWhatItCannotDo)
         {{GAINPAN_PLUGIN, "--set", "9=0.5"}, 1},
         {{GAINPAN_PLUGIN, "--chunk-in", (dir / "missing.bin").string()}, 1},
         {{GAINPAN_PLUGIN, "--chunk-in", (dir / "in.wav").string()}, 1},
-        {{GAINPAN_PLUGIN, "--in", (dir / "missing.wav").string(), "--out", (dir / "o.wav").string()}, 1},
+        {{GAINPAN_PLUGIN, "--in", (dir / "missing.wav").string(), "--out",
+          (dir / "o.wav").string()},
+         1},
     };
     for (const auto& r : runs) {
         const RunResult run = runHost(dir, r.args);

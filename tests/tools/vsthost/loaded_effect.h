@@ -12,8 +12,7 @@
 namespace Korventon {
 
 struct LoadedEffect {
-    explicit LoadedEffect(const std::string& path, double tempo = 120.0)
-        : host(tempo)
+    explicit LoadedEffect(const std::string& path, double tempo = 120.0) : host(tempo)
     {
         std::string error;
         library = PluginLibrary::open(path, error);

@@ -53,7 +53,7 @@ TEST(Loaded, RendersInSingleAndDoublePrecision)
         settings.doublePrecision = doublePrecision;
         std::string error;
         ASSERT_TRUE(Korventon::renderAudio(*p.effect, p.host, input, settings,
-                                         doublePrecision ? twice : single, error))
+                                           doublePrecision ? twice : single, error))
             << error;
     }
     ASSERT_EQ(single.channels.size(), 2u);
@@ -76,7 +76,8 @@ TEST(Loaded, TheChunkRoundTripsThroughTheHost)
     ASSERT_TRUE(b.effect);
     EXPECT_EQ(b.effect->setChunk(chunk), 0);
     EXPECT_EQ(b.effect->chunk(), chunk);
-    EXPECT_NE(b.effect->setChunk(std::vector<unsigned char>(chunk.begin(), chunk.begin() + 100)), 0);
+    EXPECT_NE(b.effect->setChunk(std::vector<unsigned char>(chunk.begin(), chunk.begin() + 100)),
+              0);
 }
 
 namespace {
@@ -86,7 +87,8 @@ void storeFloat(std::vector<unsigned char>& bytes, size_t at, float v)
     std::memcpy(bytes.data() + at, &v, sizeof v);
 }
 
-void sendControlChange(Korventon::PluginInstance& effect, unsigned status, unsigned cc, unsigned value)
+void sendControlChange(Korventon::PluginInstance& effect, unsigned status, unsigned cc,
+                       unsigned value)
 {
     VstMidiEvent event{};
     event.type = kVstMidiType;
@@ -111,7 +113,8 @@ TEST(Loaded, ControlChangesOnTheReceiveChannelOnlyDriveTheirParameter)
     // listen on channel 4.
     std::vector<unsigned char> chunk = p.effect->chunk();
     const size_t midiRecords = 56785;
-    for (int id = 0; id < 44; ++id) storeFloat(chunk, midiRecords + 32 * id + 28, float(4.5 / 18.0));
+    for (int id = 0; id < 44; ++id)
+        storeFloat(chunk, midiRecords + 32 * id + 28, float(4.5 / 18.0));
     storeFloat(chunk, midiRecords + 32 * 18 + 24, float(20.5 / 129.0));
     ASSERT_EQ(p.effect->setChunk(chunk), 0);
 
@@ -161,7 +164,8 @@ TEST(Loaded, SpeakerArrangementsAreAcceptedAsTheHostOffersThem)
     one.numChannels = 1;
     two.numChannels = 2;
     auto offer = [&](VstSpeakerArrangement* in, VstSpeakerArrangement* out) {
-        return p.effect->dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(in), out);
+        return p.effect->dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(in),
+                                  out);
     };
     EXPECT_EQ(offer(&one, &one), 1);
     EXPECT_EQ(offer(&one, &two), 1);

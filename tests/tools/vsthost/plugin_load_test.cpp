@@ -16,10 +16,7 @@ namespace {
 
 using Korventon::LoadedEffect;
 
-VstIntPtr hostWithoutVersion(AEffect*, VstInt32, VstInt32, VstIntPtr, void*, float)
-{
-    return 0;
-}
+VstIntPtr hostWithoutVersion(AEffect*, VstInt32, VstInt32, VstIntPtr, void*, float) { return 0; }
 
 TEST(PluginLoad, IdentityAndRecord)
 {
@@ -54,7 +51,8 @@ TEST(PluginLoad, IdentityAndRecord)
     EXPECT_EQ(effect.dispatch(effGetInputProperties, 2, 0, &pin), 0);
     VstSpeakerArrangement in{}, out{};
     in.numChannels = out.numChannels = 2;
-    EXPECT_EQ(effect.dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(&in), &out), 1);
+    EXPECT_EQ(effect.dispatch(effSetSpeakerArrangement, 0, reinterpret_cast<VstIntPtr>(&in), &out),
+              1);
     EXPECT_EQ(effect.dispatch(effSetSpeakerArrangement, 0, 0, &out), 0);
 }
 
@@ -120,7 +118,8 @@ TEST(PluginLoad, ProgramNameIsKeptWithinItsBuffer)
     ASSERT_TRUE(loaded.effect);
     char name[] = "A program name of more than twenty-four characters";
     loaded.effect->dispatch(effSetProgramName, 0, 0, name);
-    EXPECT_EQ(loaded.effect->text(effGetProgramName, 0, kVstMaxProgNameLen), "A program name of more ");
+    EXPECT_EQ(loaded.effect->text(effGetProgramName, 0, kVstMaxProgNameLen),
+              "A program name of more ");
     loaded.effect->dispatch(effSetProgramName, 0, 0, nullptr);
 }
 

@@ -25,7 +25,8 @@ bool render(LoadedEffect& loaded, const Korventon::AudioData& input,
             const Korventon::RenderSettings& settings, Korventon::AudioData& output)
 {
     std::string error;
-    const bool done = Korventon::renderAudio(*loaded.effect, loaded.host, input, settings, output, error);
+    const bool done =
+        Korventon::renderAudio(*loaded.effect, loaded.host, input, settings, output, error);
     EXPECT_TRUE(done) << error;
     return done;
 }
@@ -67,10 +68,8 @@ TEST(PluginRender, MidiArrivesAtItsFramesWithItsBytes)
     settings.blockSize = 64;
     const Korventon::ControlChange changes[] = {
         {300, 15, 1, 127},  // channel 16: status 0xBF
-        {0, 0, 10, 0},
-        {63, 3, 74, 64},
-        {64, 3, 75, 1},
-        {999, 0, 1, 1},  // beyond the end: never sent
+        {0, 0, 10, 0},     {63, 3, 74, 64},
+        {64, 3, 75, 1},    {999, 0, 1, 1},  // beyond the end: never sent
     };
     for (const auto& c : changes) settings.midi.add(c);
     Korventon::AudioData output;
@@ -139,7 +138,7 @@ TEST(PluginRender, ImpossibleSettingsAreRefused)
     Korventon::AudioData output;
     std::string error;
     EXPECT_FALSE(Korventon::renderAudio(*loaded.effect, loaded.host, constantStereo(10, 0, 0),
-                                      settings, output, error));
+                                        settings, output, error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -8,8 +8,8 @@ namespace Korventon {
 enum class EntryKeyAction { kIgnore, kInsert, kErase, kConfirm, kCancel };
 
 struct EntryKey {
-  EntryKeyAction action = EntryKeyAction::kIgnore;
-  char32_t codePoint = 0;  // for kInsert
+    EntryKeyAction action = EntryKeyAction::kIgnore;
+    char32_t codePoint = 0;  // for kInsert
 };
 
 // Any key with Control confirms, as a command key combination does on other systems.

@@ -8,23 +8,24 @@
 
 namespace Korventon {
 
-class EntryText {
- public:
-  // A longer text is cut at the last whole character that fits.
-  EntryText(const std::string& text, size_t maxBytes);
+class EntryText
+{
+public:
+    // A longer text is cut at the last whole character that fits.
+    EntryText(const std::string& text, size_t maxBytes);
 
-  // Replaces the selection; false when the character would not fit (nothing changes).
-  bool insert(char32_t codePoint);
-  // Removes the selection, else the last character.
-  void erase();
+    // Replaces the selection; false when the character would not fit (nothing changes).
+    bool insert(char32_t codePoint);
+    // Removes the selection, else the last character.
+    void erase();
 
-  const std::string& text() const { return text_; }
-  bool isAllSelected() const { return allSelected_; }
+    const std::string& text() const { return text_; }
+    bool isAllSelected() const { return allSelected_; }
 
- private:
-  std::string text_;
-  size_t maxBytes_;
-  bool allSelected_;
+private:
+    std::string text_;
+    size_t maxBytes_;
+    bool allSelected_;
 };
 
 // The UTF-8 bytes of a code point; empty for surrogates and values beyond Unicode.

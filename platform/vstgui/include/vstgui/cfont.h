@@ -9,33 +9,35 @@
 namespace VSTGUI {
 
 enum CTxtFace : int32_t {
-  kNormalFace = 0,
-  kBoldFace = 1 << 1,
-  kItalicFace = 1 << 2,
-  kUnderlineFace = 1 << 3,
+    kNormalFace = 0,
+    kBoldFace = 1 << 1,
+    kItalicFace = 1 << 2,
+    kUnderlineFace = 1 << 3,
 };
 
-class CFontDesc : public CBaseObject {
- public:
-  CFontDesc(UTF8StringPtr name = "", CCoord size = 0, int32_t style = kNormalFace)
-      : name_(name ? name : ""), size_(size), style_(style) {}
-  CFontDesc(const CFontDesc&) = default;
-  // Copies the description; each object keeps its own reference count.
-  CFontDesc& operator=(const CFontDesc&) = default;
+class CFontDesc : public CBaseObject
+{
+public:
+    CFontDesc(UTF8StringPtr name = "", CCoord size = 0, int32_t style = kNormalFace)
+        : name_(name ? name : ""), size_(size), style_(style)
+    {}
+    CFontDesc(const CFontDesc&) = default;
+    // Copies the description; each object keeps its own reference count.
+    CFontDesc& operator=(const CFontDesc&) = default;
 
-  UTF8StringPtr getName() const { return name_.c_str(); }
-  CCoord getSize() const { return size_; }
-  int32_t getStyle() const { return style_; }
-  void setName(UTF8StringPtr name) { name_ = name ? name : ""; }
-  void setSize(CCoord size) { size_ = size; }
-  void setStyle(int32_t style) { style_ = style; }
+    UTF8StringPtr getName() const { return name_.c_str(); }
+    CCoord getSize() const { return size_; }
+    int32_t getStyle() const { return style_; }
+    void setName(UTF8StringPtr name) { name_ = name ? name : ""; }
+    void setSize(CCoord size) { size_ = size; }
+    void setStyle(int32_t style) { style_ = style; }
 
-  CLASS_METHODS(CFontDesc, CBaseObject)
+    CLASS_METHODS(CFontDesc, CBaseObject)
 
- private:
-  std::string name_;
-  CCoord size_;
-  int32_t style_;
+private:
+    std::string name_;
+    CCoord size_;
+    int32_t style_;
 };
 
 using CFontRef = CFontDesc*;

@@ -41,18 +41,32 @@ const struct {
     double value;
     const char* text;
 } kTextCases[] = {
-    {"TwelveDB", 0.0, "-12.00"}, {"TwelveDB", 1.0, "12.00"},
+    {"TwelveDB", 0.0, "-12.00"},
+    {"TwelveDB", 1.0, "12.00"},
     {"Percent", 0.255, "25.50"},
-    {"SpeakerDelay", 0.0, "0.0(0)"}, {"SpeakerDelay", 1.0, "50.0(17)"},
-    {"Stop", 0.0, "Running"}, {"Stop", 1.0, "Stopped"},
-    {"Route", 0.0, "Middle"}, {"Route", 0.5, "Stereo"}, {"Route", 1.0, "Side"},
-    {"Wet", 1.0, "0.00"}, {"Wet", 0.0, "-inf"},
-    {"MainGain", 0.0, "-oo"}, {"MainGain", 0.5, "0.00"}, {"MainGain", 1.0, "12.00"},
-    {"Discrete", 0.0, "1"}, {"Discrete", 0.5, "5"}, {"Discrete", 1.0, "8"},
+    {"SpeakerDelay", 0.0, "0.0(0)"},
+    {"SpeakerDelay", 1.0, "50.0(17)"},
+    {"Stop", 0.0, "Running"},
+    {"Stop", 1.0, "Stopped"},
+    {"Route", 0.0, "Middle"},
+    {"Route", 0.5, "Stereo"},
+    {"Route", 1.0, "Side"},
+    {"Wet", 1.0, "0.00"},
+    {"Wet", 0.0, "-inf"},
+    {"MainGain", 0.0, "-oo"},
+    {"MainGain", 0.5, "0.00"},
+    {"MainGain", 1.0, "12.00"},
+    {"Discrete", 0.0, "1"},
+    {"Discrete", 0.5, "5"},
+    {"Discrete", 1.0, "8"},
     {"NoStep", 0.5, "bad"},
-    {"ScanType", 0.0, "lin"}, {"ScanType", 0.5, "tanh"}, {"ScanType", 1.0, "sine"},
-    {"Channel", 0.25, "Left"}, {"Channel", 0.75, "Right"},
-    {"Discrete", 4e9, ""}, {"Route", -1e20, ""},
+    {"ScanType", 0.0, "lin"},
+    {"ScanType", 0.5, "tanh"},
+    {"ScanType", 1.0, "sine"},
+    {"Channel", 0.25, "Left"},
+    {"Channel", 0.75, "Right"},
+    {"Discrete", 4e9, ""},
+    {"Route", -1e20, ""},
 };
 
 }  // namespace
@@ -77,8 +91,8 @@ TEST(FurtherParameters, LevelsReadDecibelsAndPercent)
         double value;
     } cases[] = {
         {"TwelveDB", u"20", 1.0}, {"TwelveDB", u"-20", 0.0}, {"TwelveDB", u"0", 0.5},
-        {"Percent", u"42", 0.42}, {"Percent", u"150", 1.0},
-        {"Wet", u"3", 1.0},       {"MainGain", u"0", 0.5},   {"MainGain", u"40", 1.0},
+        {"Percent", u"42", 0.42}, {"Percent", u"150", 1.0},  {"Wet", u"3", 1.0},
+        {"MainGain", u"0", 0.5},  {"MainGain", u"40", 1.0},
     };
     for (const auto& c : cases) {
         double value = -1.0;

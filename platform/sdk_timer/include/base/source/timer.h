@@ -9,13 +9,15 @@ namespace Steinberg {
 
 class Timer;
 
-class ITimerCallback {
+class ITimerCallback
+{
 public:
     virtual ~ITimerCallback() = default;
     virtual void onTimer(Timer* timer) = 0;
 };
 
-class Timer : public FObject {
+class Timer : public FObject
+{
 public:
     // A running timer (one reference, the caller's), or none without a
     // callback or an interval. The callback must outlive the timer.

@@ -18,7 +18,8 @@ namespace Vst {
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class VSTGUIEditor : public EditorView,
                      public VSTGUI::VSTGUIEditorInterface,
-                     public VSTGUI::CBaseObject {
+                     public VSTGUI::CBaseObject
+{
 public:
     explicit VSTGUIEditor(EditController* owner, ViewRect* size = nullptr);
     ~VSTGUIEditor() override;
