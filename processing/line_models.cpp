@@ -27,12 +27,11 @@ PairedLineModel pairedLineModelFor(LineModel model)
 
 PairedBlock pairedBlockFor(PairedLineModel paired)
 {
-    if (paired == vibrato_process_pair_b3) return {vibrato_block_b3, vibrato_settle_b3, true};
-    if (paired == vibrato_process_pair_hires)
-        return {vibrato_block_hires, vibrato_settle_hires, true};
-    if (paired == vibrato_process_pair_smooth) return {vibrato_block_smooth, nullptr, true};
-    if (paired == vibrato_process_pair_bypass) return {vibrato_block_bypass, nullptr, true};
-    return {nullptr, nullptr, false};
+    if (paired == vibrato_process_pair_b3) return {vibrato_block_b3, vibrato_settle_b3};
+    if (paired == vibrato_process_pair_hires) return {vibrato_block_hires, vibrato_settle_hires};
+    if (paired == vibrato_process_pair_smooth) return {vibrato_block_smooth, nullptr};
+    if (paired == vibrato_process_pair_bypass) return {vibrato_block_bypass, nullptr};
+    return {nullptr, nullptr};
 }
 
 }  // namespace Korventon

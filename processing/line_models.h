@@ -18,8 +18,6 @@ struct PairedBlock {
     // What finishes the sample that the block leaves waiting; nullptr for a
     // model that leaves none.
     PairSettleFunction settle;
-    // Whether the line's running values are the lanes' while it runs.
-    bool lineInLanes;
 };
 PairedBlock pairedBlockFor(PairedLineModel paired);
 

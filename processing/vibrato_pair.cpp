@@ -186,7 +186,7 @@ void vibrato_pair_adopt(vibrato_pair* P, const vibrato_state* L, const vibrato_s
     const PairedBlock forms = paired ? pairedBlockFor(L->pairedLineFunction) : PairedBlock{};
     P->block = forms.block ? forms.block : vibrato_block_separate;
     P->settle = forms.block ? forms.settle : nullptr;
-    P->lineInLanes = forms.block && forms.lineInLanes;
+    P->lineInLanes = forms.block != nullptr;
 }
 
 void vibrato_pair_publish(vibrato_pair* P, vibrato_state* L, vibrato_state* R)
