@@ -16,7 +16,7 @@ typedef double v2d __attribute__((vector_size(16)));
 typedef double v4d __attribute__((vector_size(32)));
 typedef double v8d __attribute__((vector_size(64)));
 // Four-lane values only pass between functions that are inlined into one
-// per-sample function, so the calling convention they would have without AVX
+// block function, so the calling convention they would have without AVX
 // never comes into play.
 #pragma GCC diagnostic ignored "-Wpsabi"
 

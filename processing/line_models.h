@@ -14,7 +14,7 @@ LineModel lineModelForConfiguration(int configuration);
 PairedLineModel pairedLineModelFor(LineModel model);
 // The block form of a paired line model in every rate band, on the lanes.
 struct PairedBlock {
-    PairBlockFunction block;  // nullptr: the model has none
+    PairBlockFunction block;  // nullptr when there is no paired model
     // What finishes the sample that the block leaves waiting; nullptr for a
     // model that leaves none.
     PairSettleFunction settle;

@@ -8,8 +8,10 @@
 // per-sample wrappers wherever one depends on another, so the results are
 // the same, sample for sample.
 //
-// Line is the line policy: Line::run(L, R, in, out) runs one line sample of
-// both channels (in and out hold left and right) on the channel records.
+// Line is the line policy. A paired line model runs a whole stretch of line
+// samples on the lanes itself (see RunsItself); otherwise Line::run(L, R, in,
+// out) runs one line sample of both channels (in and out hold left and right)
+// on the channel records.
 
 #include "hot_path.h"
 #include "stereo_steps.h"
@@ -36,10 +38,11 @@ struct RunsItself<Line, decltype(void(Line::kRuns))> {
 };
 
 // The scanners' distance as the last line sample left it.
+template <typename Line>
 KVT_INLINE double current_phase_distance(const vibrato_pair& P, const vibrato_state* L,
                                          const vibrato_state* R)
 {
-    if (!P.lineInLanes) return phase_distance(L, R);
+    if constexpr (!RunsItself<Line>::value) return phase_distance(L, R);
     return phase_distance(P.line.phase, P.line.spread);
 }
 
@@ -151,7 +154,7 @@ KVT_INLINE void downsampled_chunk(vibrato_pair& P, vibrato_state* L, vibrato_sta
         }
     }
     L->downsampleCounter += uint32_t(n);
-    const double before = distance ? current_phase_distance(P, L, R) : 0.0;
+    const double before = distance ? current_phase_distance<Line>(P, L, R) : 0.0;
     line_samples<Line>(P, L, R, lineIn, lineOut, distance ? after : nullptr, count, 1, false);
     const double gain = L->downsampleGain;
     DownFilters down(P);

@@ -1,8 +1,8 @@
 #pragma once
 
-// The steps of the stereo rate wrappers: the anti-alias sections of both
-// channels side by side, and the control and lock steps that the two
-// channels share once per line sample.
+// The steps of the block forms: the anti-alias sections of both channels
+// side by side, and the control and lock steps that the two channels share
+// once per line sample.
 
 #include "flush.h"
 #include "hot_path.h"

@@ -185,8 +185,7 @@ void vibrato_pair_adopt(vibrato_pair* P, const vibrato_state* L, const vibrato_s
     P->cells.inFlight = 0;
     const PairedBlock forms = paired ? pairedBlockFor(L->pairedLineFunction) : PairedBlock{};
     P->block = forms.block ? forms.block : vibrato_block_separate;
-    P->settle = forms.block ? forms.settle : nullptr;
-    P->lineInLanes = forms.block != nullptr;
+    P->settle = forms.settle;
 }
 
 void vibrato_pair_publish(vibrato_pair* P, vibrato_state* L, vibrato_state* R)
@@ -195,7 +194,8 @@ void vibrato_pair_publish(vibrato_pair* P, vibrato_state* L, vibrato_state* R)
     publish_array(P->upHistory, L->upFilterState, R->upFilterState);
     publish_array(P->downHistory, L->downFilterState, R->downFilterState);
     publish_control(P->control, L, R);
-    if (!P->lineInLanes) return;
+    // Each channel's own line keeps its running values on its record.
+    if (P->block == vibrato_block_separate) return;
     publish_line(P->line, L, R);
     publish_array(P->smoothStages, L->smoothStages, R->smoothStages);
     wavefront_store(P->cells, L->cellInputs, L->cellAllpassOutputs);

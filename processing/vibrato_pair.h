@@ -98,9 +98,6 @@ struct vibrato_pair {
     pair_designs designs;
     PairBlockFunction block;
     PairSettleFunction settle;
-    // Whether the line's running values are the lanes' (a paired model) or
-    // each record's own (each channel's line function runs on its record).
-    uint8_t lineInLanes;
 
     v2d upHistory[kAntiAliasOrder];
     v2d downHistory[kAntiAliasOrder];

@@ -207,10 +207,7 @@ TEST(LineModels, TheBypassLineOnTheLanesMatchesItsLineOnTheRecords)
             start.restore(s.p);
             auto lanes = std::make_unique<vibrato_pair>();
             vibrato_pair_adopt(lanes.get(), L, R);
-            if (!onLanes) {
-                lanes->block = vibrato_block_separate;
-                lanes->lineInLanes = 0;
-            }
+            if (!onLanes) lanes->block = vibrato_block_separate;
             auto out = std::make_unique<Run>();
             for (int i = 0; i < kFrames; ++i) {
                 out->l[i] = std::sin(0.05 * i);
