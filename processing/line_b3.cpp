@@ -55,15 +55,7 @@ struct B3Pair {
 
         KVT_INLINE ScanPoint point(PairRun& run) const
         {
-            ScanPoint s;
-            for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.modeWeight[k];
-            run.inertia_and_spread();
-            const v2d u = run.position();
-            for (int ch = 0; ch < 2; ++ch) {
-                s.index[ch] = line_index(u[ch], kStatorCount, &s.frac[ch]);
-                line_stator_weights(lane[ch], s.index[ch], s.frac[ch]);
-            }
-            return s;
+            return scan_point(run, lane, kStatorCount);
         }
 
         KVT_INLINE v2d scanned(const ScanPoint& s, const PairTaps& taps) const

@@ -26,17 +26,7 @@ struct HiResPair {
 
         KVT_INLINE ScanPoint point(PairRun& run) const
         {
-            ScanPoint s;
-            for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.modeWeight[k];
-            run.inertia_and_spread();
-            const v2d u = run.position();
-            for (int ch = 0; ch < 2; ++ch) {
-                s.index[ch] = line_index(u[ch], kHiResPositions, &s.frac[ch]);
-                double displayFrac;
-                const int j = line_index(u[ch], kStatorCount, &displayFrac);
-                line_stator_weights(lane[ch], j, displayFrac);
-            }
-            return s;
+            return scan_point(run, lane, kHiResPositions);
         }
 
         KVT_INLINE v2d scanned(const ScanPoint& s, const PairTaps& taps) const

@@ -157,6 +157,29 @@ KVT_INLINE double phase_distance(const PairRun& run)
     return phase_distance(run.phase, run.spread);
 }
 
+// Where one line sample of both channels reads, worked out with its control
+// step: the mode weights it is scanned with, the scanner's move, and the
+// place between two of `positions` positions; the display weights follow the
+// stator positions, read again where the line has a finer count.
+KVT_INLINE ScanPoint scan_point(PairRun& run, vibrato_state* const (&lane)[2], int positions)
+{
+    ScanPoint s;
+    for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.modeWeight[k];
+    run.inertia_and_spread();
+    const v2d u = run.position();
+    for (int ch = 0; ch < 2; ++ch) {
+        s.index[ch] = line_index(u[ch], positions, &s.frac[ch]);
+        if (positions == kStatorCount) {
+            line_stator_weights(lane[ch], s.index[ch], s.frac[ch]);
+        } else {
+            double displayFrac;
+            const int j = line_index(u[ch], kStatorCount, &displayFrac);
+            line_stator_weights(lane[ch], j, displayFrac);
+        }
+    }
+    return s;
+}
+
 // One line sample's control step, scan and lock step, its cells done;
 // returns its output.
 template <typename Scan>
