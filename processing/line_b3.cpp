@@ -41,7 +41,7 @@ namespace {
 // The same arithmetic as two calls of vibrato_process_mono. The input
 // filters and the cells do not depend on the scanner: each line sample starts
 // into the cells beside the one before it, which is then scanned, both
-// channels' shared state in registers (PairRun, scanned_samples).
+// channels' shared state on the lanes (PairRun, scanned_samples).
 struct B3Pair {
     static constexpr bool kRuns = true;
 

@@ -13,7 +13,7 @@ KVT_HOT_PATH void vibrato_process_mono_smooth(vibrato_state* s, const double* in
 namespace {
 
 // As the B3 line's paired form: each line sample scanned as soon as its
-// cells are done, the shared state in registers.
+// cells are done, the shared state on the lanes.
 struct HiResPair {
     static constexpr bool kRuns = true;
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// The line state that every model shares, for both channels at once, held in
-// registers over a run of line samples (left and right as the two lanes of a
-// vector) and written back to the lanes at its end; and the shared steps on
-// it, each lane computing exactly what the per-channel steps of
-// line_common.h compute.
+// The line state that every model shares, for both channels at once (left
+// and right as the two lanes of a vector), worked on where the lanes keep it;
+// and the shared steps on it, each lane computing exactly what the
+// per-channel steps of line_common.h compute. Taking the values into a copy
+// for a run and putting them back at its end cost a block of one frame more
+// than it saved a long one.
 
 #include "biquad.h"
 #include "flush.h"
@@ -19,67 +20,36 @@
 
 namespace Korventon {
 
-// Value by value, for the reason ControlRun gives.
-KVT_INLINE void copy_history(pair_biquad_history& to, const pair_biquad_history& from)
-{
-    to.x1 = from.x1;
-    to.x2 = from.x2;
-    to.y1 = from.y1;
-    to.y2 = from.y2;
-}
-
-KVT_INLINE void copy_line_values(pair_line& to, const pair_line& from)
-{
-    for (int k = 0; k < 3; ++k) to.modeWeight[k] = from.modeWeight[k];
-    to.wetGain = from.wetGain;
-    to.dryGain = from.dryGain;
-    copy_history(to.inputShelf, from.inputShelf);
-    copy_history(to.outputLp, from.outputLp);
-    copy_history(to.dryShelf, from.dryShelf);
-    to.inputOnePole = from.inputOnePole;
-    to.outputOnePole = from.outputOnePole;
-    to.increment = from.increment;
-    to.incrementGlide = from.incrementGlide;
-    to.glideWeight = from.glideWeight;
-    to.spread = from.spread;
-    to.phase = from.phase;
-    to.effectiveIncrement = from.effectiveIncrement;
-    to.rndFactor = from.rndFactor;
-    to.handoverOffset = from.handoverOffset;
-}
-
-// The line's running values over a stretch of line samples, in registers,
-// with the designs they read and the control values of the stretch.
-struct PairRun : pair_line {
-    vibrato_pair& lanes;
+// The line's running values over a stretch of line samples, where the lanes
+// keep them, with the designs they read and the control values of the stretch.
+struct PairRun {
+    pair_line& v;
     const pair_designs& d;
     vibrato_state* L;
     vibrato_state* R;
     ControlRun control;
 
     KVT_INLINE PairRun(vibrato_pair& p, vibrato_state* l, vibrato_state* r)
-        : lanes(p), d(p.designs), L(l), R(r), control(p)
-    {
-        copy_line_values(*this, p.line);
-    }
-    KVT_INLINE ~PairRun() { copy_line_values(lanes.line, *this); }
+        : v(p.line), d(p.designs), L(l), R(r), control(p)
+    {}
 
     // line_crossfade
     KVT_INLINE void crossfade()
     {
         const v2d c = d.crossfadeCoef;
         for (int k = 0; k < 3; ++k)
-            modeWeight[k] = flush(modeWeight[k] + (d.modeWeightTarget[k] - modeWeight[k]) * c);
-        wetGain = flush(wetGain + (d.wetGainTarget - wetGain) * c);
-        dryGain = flush(dryGain + (d.dryGainTarget - dryGain) * c);
+            v.modeWeight[k] =
+                flush(v.modeWeight[k] + (d.modeWeightTarget[k] - v.modeWeight[k]) * c);
+        v.wetGain = flush(v.wetGain + (d.wetGainTarget - v.wetGain) * c);
+        v.dryGain = flush(v.dryGain + (d.dryGainTarget - v.dryGain) * c);
     }
 
     // line_input
     KVT_INLINE v2d input(v2d x)
     {
-        const v2d h = biquad_simple(d.inputShelf, inputShelf, x);
-        const v2d tap0 = flush(inputOnePole + (h - inputOnePole) * d.inputOnePoleCoef);
-        inputOnePole = tap0;
+        const v2d h = biquad_simple(d.inputShelf, v.inputShelf, x);
+        const v2d tap0 = flush(v.inputOnePole + (h - v.inputOnePole) * d.inputOnePoleCoef);
+        v.inputOnePole = tap0;
         vibrato_state* s[2] = {L, R};
         for (int c = 0; c < 2; ++c) {
             s[c]->historyRing[s[c]->historyIndex & (kHistoryRingSize - 1)] = tap0[c];
@@ -91,20 +61,20 @@ struct PairRun : pair_line {
     // line_inertia_and_spread
     KVT_INLINE void inertia_and_spread()
     {
-        const v2i decelerating = increment > d.incrementTarget;
+        const v2i decelerating = v.increment > d.incrementTarget;
         const v2d c = decelerating ? d.decelCoef : d.accelCoef;
         const v2d oneMinusC = decelerating ? d.oneMinusDecelCoef : d.oneMinusAccelCoef;
         const v2d glide = decelerating ? d.decelGlide : d.accelGlide;
-        incrementGlide = flush(incrementGlide * oneMinusC + d.incrementTarget * c);
-        increment = flush(increment * oneMinusC + c * incrementGlide);
-        glideWeight = 1.0 - glide;
-        spread = flush(spread + (d.spreadTarget - spread) * (1.0 - glide));
+        v.incrementGlide = flush(v.incrementGlide * oneMinusC + d.incrementTarget * c);
+        v.increment = flush(v.increment * oneMinusC + c * v.incrementGlide);
+        v.glideWeight = 1.0 - glide;
+        v.spread = flush(v.spread + (d.spreadTarget - v.spread) * (1.0 - glide));
     }
 
     // line_position
     KVT_INLINE v2d position() const
     {
-        const v2d u = scanner_frac2(phase + spread + 1.0);
+        const v2d u = scanner_frac2(v.phase + v.spread + 1.0);
         return (u >= 0.0 && u < 1.0) ? u : v2d{0.0, 0.0};
     }
 
@@ -112,30 +82,30 @@ struct PairRun : pair_line {
     // the one-pole (line_output's wet path).
     KVT_INLINE v2d wet(v2d scanned)
     {
-        const v2i offset = handoverOffset != 0.0;
-        scanned = offset ? scanned + handoverOffset : scanned;
-        handoverOffset = offset ? flush(handoverOffset * d.handoverDecay) : handoverOffset;
-        const v2d y = biquad_step(d.outputLp, outputLp, scanned);
-        outputOnePole = flush(outputOnePole + (y - outputOnePole) * d.outputOnePoleCoef);
-        return outputOnePole;
+        const v2i offset = v.handoverOffset != 0.0;
+        scanned = offset ? scanned + v.handoverOffset : scanned;
+        v.handoverOffset = offset ? flush(v.handoverOffset * d.handoverDecay) : v.handoverOffset;
+        const v2d y = biquad_step(d.outputLp, v.outputLp, scanned);
+        v.outputOnePole = flush(v.outputOnePole + (y - v.outputOnePole) * d.outputOnePoleCoef);
+        return v.outputOnePole;
     }
 
-    // The phase advance of line_output.
+    // The v.phase advance of line_output.
     KVT_INLINE void advance()
     {
-        effectiveIncrement = rndFactor * increment;
-        phase = scanner_frac2(phase + effectiveIncrement);
+        v.effectiveIncrement = v.rndFactor * v.increment;
+        v.phase = scanner_frac2(v.phase + v.effectiveIncrement);
     }
 
     // The dry path of line_output, with its gain.
-    KVT_INLINE v2d dry(v2d x) { return dryGain * biquad_simple(d.dryShelf, dryShelf, x); }
+    KVT_INLINE v2d dry(v2d x) { return v.dryGain * biquad_simple(d.dryShelf, v.dryShelf, x); }
 
     // line_output
     KVT_INLINE v2d output(v2d scanned, v2d x)
     {
         const v2d w = wet(scanned);
         advance();
-        return dry(x) + wetGain * w;
+        return dry(x) + v.wetGain * w;
     }
 };
 
@@ -143,18 +113,18 @@ struct PairRun : pair_line {
 KVT_INLINE double control_step(PairRun& run)
 {
     double g;
-    run.rndFactor = control_step(run.control, run.glideWeight, &g);
+    run.v.rndFactor = control_step(run.control, run.v.glideWeight, &g);
     return g;
 }
 
 KVT_INLINE void lock_step(PairRun& run, double g)
 {
-    run.phase = lock_step(run.control, g, run.effectiveIncrement, run.phase);
+    run.v.phase = lock_step(run.control, g, run.v.effectiveIncrement, run.v.phase);
 }
 
 KVT_INLINE double phase_distance(const PairRun& run)
 {
-    return phase_distance(run.phase, run.spread);
+    return phase_distance(run.v.phase, run.v.spread);
 }
 
 // Where one line sample of both channels reads, worked out with its control
@@ -164,7 +134,7 @@ KVT_INLINE double phase_distance(const PairRun& run)
 KVT_INLINE ScanPoint scan_point(PairRun& run, vibrato_state* const (&lane)[2], int positions)
 {
     ScanPoint s;
-    for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.modeWeight[k];
+    for (int k = 0; k < 3; ++k) s.modeWeight[k] = run.v.modeWeight[k];
     run.inertia_and_spread();
     const v2d u = run.position();
     for (int ch = 0; ch < 2; ++ch) {
@@ -204,7 +174,7 @@ KVT_INLINE void begin_scan(PairRun& run, const Scan& scan, const CellFront& f, W
     waiting.point = scan.point(run);
     run.advance();
     waiting.dry = run.dry(f.x);
-    waiting.wetGain = run.wetGain;
+    waiting.wetGain = run.v.wetGain;
     lock_step(run, g);
 }
 
@@ -215,9 +185,8 @@ KVT_INLINE v2d finish_scan(PairRun& run, const Scan& scan, const CellFront& f,
     return waiting.dry + waiting.wetGain * run.wet(scan.scanned(waiting.point, f.taps));
 }
 
-// Line samples of a line with cells, the shared state in registers
-// throughout. Each sample takes its input filters and starts into the cells
-// beside the one before it, which then has its cells done and is scanned
+// Line samples of a line with cells, on the shared state. Each sample takes its input filters and
+// starts into the cells beside the one before it, which then has its cells done and is scanned
 // between its control and its lock step. With mayLeaveOne the last sample
 // may stay halfway through its cells until the next call: all of it but the
 // plates and the output path is done now, in sample order, and its output

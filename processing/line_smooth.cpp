@@ -70,8 +70,8 @@ struct SmoothFront {
 };
 
 // The same arithmetic as two calls of vibrato_process_mono_soft_new. A run of
-// line samples keeps both channels' state in registers, left and right as
-// vector lanes (PairRun), with the five stages beside it. Each sample's long
+// line samples works on both channels' state, left and right as vector
+// lanes (PairRun), and on the five stages, where the lanes keep them. Each sample's long
 // chain of dependent steps ends in the stages, so the next sample's front
 // goes first: the two chains overlap.
 struct SmoothPair {
@@ -96,14 +96,14 @@ struct SmoothPair {
         const v2d u = run.position();
         const v2d twice = 2.0 * u - 1.0;
         const v2d t = 1.0 - v2d{std::fabs(twice[0]), std::fabs(twice[1])};
-        const v2d depth = smooth_depth(run.modeWeight, t);
+        const v2d depth = smooth_depth(run.v.modeWeight, t);
         double r[2], c[2], k[2];
         for (int ch = 0; ch < 2; ++ch)
             smooth_lane_tables(lane[ch], written[ch], depth[ch], &r[ch], &c[ch], &k[ch]);
 
         // Position-dependent saturation.
         SmoothFront f;
-        const v2d w0 = run.modeWeight[0], w1 = run.modeWeight[1], w2 = run.modeWeight[2];
+        const v2d w0 = run.v.modeWeight[0], w1 = run.v.modeWeight[1], w2 = run.v.modeWeight[2];
         const v2d G = (2.22222222222 * w0 + 3.33333333333 * w1 + 5.0 * w2) * t + 0.25;
         f.a = FASTTANH(run.d.drive * G * v2d{r[0], r[1]}) * run.d.invDrive / G;
 
@@ -124,7 +124,7 @@ struct SmoothPair {
         f.amp = v2d{amp[0], amp[1]};
         run.advance();
         f.dry = run.dry(x);
-        f.wetGain = run.wetGain;
+        f.wetGain = run.v.wetGain;
         lock_step(run, g);
         return f;
     }
@@ -146,8 +146,7 @@ struct SmoothPair {
                                   bool)
     {
         PairRun run(P, L, R);
-        v2d stages[kSmoothStageCount + 1];
-        for (int n = 1; n <= kSmoothStageCount; ++n) stages[n] = P.smoothStages[n];
+        v2d* stages = P.smoothStages;
         vibrato_state* const lane[2] = {L, R};
 
         if (count > 0) {
@@ -165,7 +164,6 @@ struct SmoothPair {
                 now = next;
             }
         }
-        for (int n = 1; n <= kSmoothStageCount; ++n) P.smoothStages[n] = stages[n];
         return count;
     }
 };

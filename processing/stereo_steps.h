@@ -140,36 +140,15 @@ KVT_INLINE v2d random_factors(v2d exponents, double logBase)
     return v2d{random_factor(exponents[0], logBase), random_factor(exponents[1], logBase)};
 }
 
-// The control values of a stretch of line samples, in registers, and the
-// designs they move towards. Taken up and put back value by value: a copy of
-// the whole record would move it in wide blocks, and reading values back
-// from a block written in narrower pieces (or the other way round) keeps the
-// processor from passing them on from its store queue.
+// The control values of a stretch of line samples, where the lanes keep
+// them, and the designs they move towards.
 struct ControlRun {
     const pair_designs& designs;
     pair_control& home;
-    uint32_t randomSeed;
-    v2d randomValue, rndStage1, rndStage2, lockStrengthNow;
-    double rndSmooth, rndBase, rndLogBase, rndLogBaseOf;
 
     KVT_INLINE explicit ControlRun(vibrato_pair& lanes)
-        : designs(lanes.designs), home(lanes.control), randomSeed(home.randomSeed),
-          randomValue(home.randomValue), rndStage1(home.rndStage1), rndStage2(home.rndStage2),
-          lockStrengthNow(home.lockStrengthNow), rndSmooth(home.rndSmooth), rndBase(home.rndBase),
-          rndLogBase(home.rndLogBase), rndLogBaseOf(home.rndLogBaseOf)
+        : designs(lanes.designs), home(lanes.control)
     {}
-    KVT_INLINE ~ControlRun()
-    {
-        home.randomSeed = randomSeed;
-        home.randomValue = randomValue;
-        home.rndStage1 = rndStage1;
-        home.rndStage2 = rndStage2;
-        home.lockStrengthNow = lockStrengthNow;
-        home.rndSmooth = rndSmooth;
-        home.rndBase = rndBase;
-        home.rndLogBase = rndLogBase;
-        home.rndLogBaseOf = rndLogBaseOf;
-    }
 };
 
 // Once per line sample before the lines run: draws the shared random pair,
@@ -178,7 +157,7 @@ struct ControlRun {
 // in g the mean glide weight that the lock step uses too.
 KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
 {
-    ControlRun& c = run;
+    pair_control& c = run.home;
     const pair_designs& d = run.designs;
     *g = 0.5 * glide[1] + 0.5 * glide[0];
 
@@ -217,7 +196,7 @@ KVT_INLINE v2d control_step(ControlRun& run, v2d glide, double* g)
 // phases and pulls a stopped scanner towards plate 0; returns the new phases.
 KVT_INLINE v2d lock_step(ControlRun& run, double g, v2d increment, v2d phase)
 {
-    ControlRun& c = run;
+    pair_control& c = run.home;
     const pair_designs& d = run.designs;
     double pL = phase[0], pR = phase[1];
     const double incrementL = increment[0], incrementR = increment[1];

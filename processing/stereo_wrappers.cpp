@@ -50,8 +50,8 @@ struct BypassPair {
         for (int m = 0; m < count; ++m) {
             const double g = control_step(run);
             out[m] = in[m];
-            run.phase = v2d{0.0, 0.0};
-            run.spread = v2d{0.0, 0.0};
+            run.v.phase = v2d{0.0, 0.0};
+            run.v.spread = v2d{0.0, 0.0};
             lock_step(run, g);
             if (distance && (m + 1) % every == 0) distance[m / every] = phase_distance(run);
         }

@@ -1,10 +1,10 @@
 #pragma once
 
 // Both channels' running values side by side, left and right as the two
-// lanes of a vector: what the block stages hold in registers, laid out so
-// that a block of any length takes them up and puts them back with whole
-// vectors instead of gathering them from the two channel records, and finds
-// the designs it reads in the same form. While the engine runs these are the
+// lanes of a vector: what the block stages work on, laid out so that a block
+// of any length reads and writes them as whole vectors instead of gathering
+// them from the two channel records, and finds the designs it reads in the
+// same form. While the engine runs these are the
 // channels' values; the records are brought up to date (vibrato_pair_publish)
 // only for whoever reads them between blocks, and the lanes take them over
 // again (vibrato_pair_adopt) once they have changed.
