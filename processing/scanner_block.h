@@ -2,9 +2,10 @@
 
 // A block of host frames through both channels' scanner in stages: the up
 // filter over the whole stretch, then the line samples with their control
-// and lock steps, then the down filter. Each stage keeps its histories in
-// registers, left and right as the two lanes of a vector, and takes them
-// from the lanes (vibrato_pair). The stages follow the order of the
+// and lock steps, then the down filter. The filters keep their histories in
+// registers over the stretch, left and right as the two lanes of a vector,
+// and take them from the lanes (vibrato_pair); the line samples work on the
+// lanes' values where they are. The stages follow the order of the
 // per-sample wrappers wherever one depends on another, so the results are
 // the same, sample for sample.
 //
