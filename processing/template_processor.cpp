@@ -260,6 +260,16 @@ void TemplateProcessor::updateChannels()
     resetPending = 0;
 }
 
+// The host's buffers of a block, and which of them the block reads and writes.
+template <typename Sample>
+struct TemplateProcessor::BlockPorts {
+    const Sample* in0;
+    const Sample* in1;  // in0 again unless the right input is read
+    Sample* out0;
+    Sample* out1;  // nullptr unless the right output is written
+    bool readRight;
+};
+
 template <typename Sample>
 void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int frames)
 {
@@ -267,18 +277,16 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
     if (!inputs || !outputs || !inputs[0] || !outputs[0] || frames < 0) return;
     const bool readRight = stereoInput && stereoOutput && inputs[1];
     const bool writeRight = stereoOutput && outputs[1];
-    const Sample* in0 = inputs[0];
-    const Sample* in1 = readRight ? inputs[1] : inputs[0];
-    Sample* out0 = outputs[0];
-    Sample* out1 = writeRight ? outputs[1] : nullptr;
+    const BlockPorts<Sample> ports = {inputs[0], readRight ? inputs[1] : inputs[0], outputs[0],
+                                      writeRight ? outputs[1] : nullptr, readRight};
 
     // Bypassed, or not started yet (no rate, no channels set up): the input
     // passes unchanged.
     if (!(internalSampleRate > 0.0) || !engineRunsThisBlock()) {
         for (int i = 0; i < frames; ++i) {
-            const Sample a = in0[i], b = in1[i];
-            out0[i] = a;
-            if (out1) out1[i] = b;
+            const Sample a = ports.in0[i], b = ports.in1[i];
+            ports.out0[i] = a;
+            if (ports.out1) ports.out1[i] = b;
         }
         return;
     }
@@ -291,76 +299,91 @@ void TemplateProcessor::processBlock(Sample** inputs, Sample** outputs, int fram
         lanesRunning = 1;
     }
 
-    // The block runs in stages over stretches of frames: input gain and
-    // width, the scanner, then the phase meter, output gain and width.
+    // A host that splits its blocks at every automation point hands over
+    // blocks of one frame: they get a stretch built for one frame, without
+    // the loops and buffers of a long one.
+    if (frames == 1) {
+        processStretch<1>(ports, 0, 1);
+        return;
+    }
+    for (int start = 0; start < frames; start += kBlockStageFrames)
+        processStretch<kBlockStageFrames>(ports, start,
+                                          std::min(kBlockStageFrames, frames - start));
+}
+
+template <int Capacity, typename Sample>
+void TemplateProcessor::processStretch(const BlockPorts<Sample>& ports, int start, int n)
+{
+    const Sample* in0 = ports.in0;
+    const Sample* in1 = ports.in1;
+    Sample* out0 = ports.out0;
+    Sample* out1 = ports.out1;
+    const bool readRight = ports.readRight;
     const double c = smoothingCoeff;
     const double shareTarget = engineFadingOut ? 0.0 : 1.0;
-    for (int start = 0; start < frames; start += kBlockStageFrames) {
-        const int n = std::min(kBlockStageFrames, frames - start);
-        double l[kBlockStageFrames], r[kBlockStageFrames], distance[kBlockStageFrames];
-        double gains[kBlockStageFrames], widths[kBlockStageFrames];
-        double smoothedInGain = inGain, smoothedInWidth = inWidth;
-        double smoothedOutGain = outGain, smoothedOutWidth = outWidth;
-        for (int k = 0; k < n; ++k) {
-            const int i = start + k;
-            smoothedInGain = flush(smoothedInGain + (inGainTarget - smoothedInGain) * c);
-            smoothedInWidth = flush(smoothedInWidth + (inWidthTarget - smoothedInWidth) * c);
-            smoothedOutGain = flush(smoothedOutGain + (outGainTarget - smoothedOutGain) * c);
-            smoothedOutWidth = flush(smoothedOutWidth + (outWidthTarget - smoothedOutWidth) * c);
-            gains[k] = smoothedOutGain;
-            widths[k] = smoothedOutWidth;
 
-            double a = double(in0[i]);
-            double b = double(in1[i]);
-            // A non-finite sample would poison every recursion of the line for good.
-            if (!std::isfinite(a)) a = 0.0;
-            if (!std::isfinite(b)) b = 0.0;
-            a *= smoothedInGain;
-            b = readRight ? b * smoothedInGain : a;
+    double l[Capacity], r[Capacity], distance[Capacity];
+    double gains[Capacity], widths[Capacity];
+    double smoothedInGain = inGain, smoothedInWidth = inWidth;
+    double smoothedOutGain = outGain, smoothedOutWidth = outWidth;
+    for (int k = 0; k < n; ++k) {
+        const int i = start + k;
+        smoothedInGain = flush(smoothedInGain + (inGainTarget - smoothedInGain) * c);
+        smoothedInWidth = flush(smoothedInWidth + (inWidthTarget - smoothedInWidth) * c);
+        smoothedOutGain = flush(smoothedOutGain + (outGainTarget - smoothedOutGain) * c);
+        smoothedOutWidth = flush(smoothedOutWidth + (outWidthTarget - smoothedOutWidth) * c);
+        gains[k] = smoothedOutGain;
+        widths[k] = smoothedOutWidth;
 
-            const double mid = (a + b) * 0.5;
-            const double side = (a - b) * smoothedInWidth;
-            l[k] = mid + side;
-            r[k] = mid - side;
-        }
+        double a = double(in0[i]);
+        double b = double(in1[i]);
+        // A non-finite sample would poison every recursion of the line for good.
+        if (!std::isfinite(a)) a = 0.0;
+        if (!std::isfinite(b)) b = 0.0;
+        a *= smoothedInGain;
+        b = readRight ? b * smoothedInGain : a;
 
-        inGain = smoothedInGain;
-        inWidth = smoothedInWidth;
-        outGain = smoothedOutGain;
-        outWidth = smoothedOutWidth;
-
-        vibrato_process_block(lanes, stateLeft, stateRight, l, r, distance, n);
-
-        for (int k = 0; k < n; ++k) {
-            const int i = start + k;
-            phaseDifferenceSmoothed = biquad_process_simple(phaseMeterFilter, distance[k]);
-
-            const double lo = l[k] * gains[k], ro = r[k] * gains[k];
-            const double mid = (lo + ro) * 0.5;
-            const double side = (lo - ro) * widths[k];
-            double y0, y1;
-            if (out1) {
-                y0 = mid + side;
-                y1 = mid - side;
-            } else {
-                y0 = 0.5 * (mid + side) + 0.5 * (mid - side);
-                y1 = 0.0;
-            }
-            if (engineShare != shareTarget) {
-                engineShare = shareTarget > engineShare
-                                  ? std::min(1.0, engineShare + engineShareStep)
-                                  : std::max(0.0, engineShare - engineShareStep);
-            }
-            if (engineShare < 1.0) {
-                const double dryA = double(in0[i]), dryB = double(in1[i]);
-                y0 = engineShare > 0.0 ? dryA + (y0 - dryA) * engineShare : dryA;
-                y1 = engineShare > 0.0 ? dryB + (y1 - dryB) * engineShare : dryB;
-            }
-            out0[i] = Sample(y0);
-            if (out1) out1[i] = Sample(y1);
-        }
-        if (n > 0) phaseDifference = distance[n - 1];
+        const double mid = (a + b) * 0.5;
+        const double side = (a - b) * smoothedInWidth;
+        l[k] = mid + side;
+        r[k] = mid - side;
     }
+
+    inGain = smoothedInGain;
+    inWidth = smoothedInWidth;
+    outGain = smoothedOutGain;
+    outWidth = smoothedOutWidth;
+
+    vibrato_process_block(lanes, stateLeft, stateRight, l, r, distance, n);
+
+    for (int k = 0; k < n; ++k) {
+        const int i = start + k;
+        phaseDifferenceSmoothed = biquad_process_simple(phaseMeterFilter, distance[k]);
+
+        const double lo = l[k] * gains[k], ro = r[k] * gains[k];
+        const double mid = (lo + ro) * 0.5;
+        const double side = (lo - ro) * widths[k];
+        double y0, y1;
+        if (out1) {
+            y0 = mid + side;
+            y1 = mid - side;
+        } else {
+            y0 = 0.5 * (mid + side) + 0.5 * (mid - side);
+            y1 = 0.0;
+        }
+        if (engineShare != shareTarget) {
+            engineShare = shareTarget > engineShare ? std::min(1.0, engineShare + engineShareStep)
+                                                    : std::max(0.0, engineShare - engineShareStep);
+        }
+        if (engineShare < 1.0) {
+            const double dryA = double(in0[i]), dryB = double(in1[i]);
+            y0 = engineShare > 0.0 ? dryA + (y0 - dryA) * engineShare : dryA;
+            y1 = engineShare > 0.0 ? dryB + (y1 - dryB) * engineShare : dryB;
+        }
+        out0[i] = Sample(y0);
+        if (out1) out1[i] = Sample(y1);
+    }
+    if (n > 0) phaseDifference = distance[n - 1];
 }
 
 bool TemplateProcessor::engineRunsThisBlock()

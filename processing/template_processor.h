@@ -110,7 +110,14 @@ public:
 
 private:
     template <typename Sample>
+    struct BlockPorts;
+    template <typename Sample>
     void processBlock(Sample** inputs, Sample** outputs, int frames);
+    // Frames start .. start + n of a block (n at most Capacity) through
+    // input gain and width, the scanner, then the phase meter, output gain
+    // and width and the bypass fade.
+    template <int Capacity, typename Sample>
+    void processStretch(const BlockPorts<Sample>& ports, int start, int n);
     // Where the bypass fade stands at the start of a block; false while the
     // scanner rests and the input passes unchanged.
     bool engineRunsThisBlock();
