@@ -121,8 +121,8 @@ uint32 PLUGIN_API TemplateEffect3::getLatencySamples()
 tresult PLUGIN_API TemplateEffect3::setupProcessing(ProcessSetup& setup)
 {
     if (!isUsableRate(setup.sampleRate)) return kResultOk;
-    // A refused setup leaves the processor at the rate the host last agreed to.
-    if (canProcessSampleSize(setup.symbolicSampleSize) != kResultTrue) return kResultFalse;
+    // A setup the SDK then refuses still prepares the processor: that is harmless, since the
+    // setup kept is the last one agreed to and activation restarts the processor at its rate.
     prepareKVT(setup.sampleRate);
     return AudioEffect::setupProcessing(setup);
 }

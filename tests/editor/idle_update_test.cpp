@@ -95,9 +95,9 @@ TEST(IdleUpdates, OneHandlerDeliversDeferredUpdatesEvery33Milliseconds)
     EXPECT_EQ(FObject::getUpdateHandler(), nullptr);
 
     // Once some part of the process has made one, its deferred updates flow. First the
-    // handler's first firing, so that the next one is 33 ms away.
+    // handler's first firing, late by whole periods, so that the next one is 33 ms away.
     UpdateHandler::instance();
-    advanceAndRun(clock, 1000);
+    advanceAndRun(clock, 30 * 33);
     Watcher subject, dependent;
     subject.addDependent(&dependent);
     subject.deferUpdate();

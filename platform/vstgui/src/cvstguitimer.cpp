@@ -45,8 +45,15 @@ bool CVSTGUITimer::setFireTime(int32_t newFireTime)
 void CVSTGUITimer::fireIfDue(uint64_t now)
 {
     if (!running_ || now < due_) return;
-    // A late pass fires once; the next firing counts from now.
-    due_ = now + static_cast<uint64_t>(fireTime_);
+    // The next firing stays on the grid of whole periods from the start, so a host whose idle
+    // comes a little more often than the period still sees the period's rate; a late pass, even
+    // a stall of many periods, fires once and skips what it missed.
+    if (fireTime_ > 0) {
+        const auto period = static_cast<uint64_t>(fireTime_);
+        due_ += ((now - due_) / period + 1) * period;
+    } else {
+        due_ = now;
+    }
     if (target_) target_->notify(this, kMsgTimer);
 }
 

@@ -127,6 +127,37 @@ TEST(Effect3Process, RendersWhatTheProcessorRendersInBothSampleSizesOnEveryBusLa
     }
 }
 
+TEST(Effect3Process, ASetupRefusedForItsSampleSizeLeavesTheComponentUsable)
+{
+    for (int32 size : {kSample32, kSample64}) {
+        SCOPED_TRACE(size == kSample64 ? "64-bit" : "32-bit");
+        IPtr<TemplateEffect3> effect =
+            startedEffect(SpeakerArr::kStereo, SpeakerArr::kStereo, size);
+        ProcessHarness host(2, 2, kFrames);
+        host.fillInputs();
+        // A careless host still processes a block between the refusal and the activation.
+        ASSERT_EQ(effect->setActive(false), kResultOk);
+        ProcessSetup odd{kRealtime, 7, 2 * kFrames, 2 * kRate};
+        ASSERT_EQ(effect->setupProcessing(odd), kResultFalse);
+        ASSERT_EQ(host.run(*effect, size, kFrames), kResultOk);
+        for (int32 ch = 0; ch < 2; ++ch)
+            for (double sample : output(host, size, ch)) ASSERT_TRUE(std::isfinite(sample));
+
+        ASSERT_EQ(effect->setActive(true), kResultOk);
+        ReferenceProcessor reference(1, 1);
+        ProcessHarness expected(2, 2, kFrames);
+        expected.fillInputs();
+        for (int block = 0; block < 4; ++block) {
+            ASSERT_EQ(host.run(*effect, size, kFrames), kResultOk);
+            reference.setSyncKVT(&host.context);
+            ProcessData data = expected.block(size, kFrames);
+            reference.process(data);
+            for (int32 ch = 0; ch < 2; ++ch)
+                ASSERT_EQ(output(host, size, ch), output(expected, size, ch)) << "block " << block;
+        }
+    }
+}
+
 TEST(Effect3Process, QueuesGiveTheirLastPointAndOnlyProcessorIdsArrive)
 {
     IPtr<TemplateEffect3> effect = startedEffect();

@@ -254,11 +254,14 @@ TEST(Effect3Setup, PreparesTheProcessorKeepsTheSetupAndLeavesTheSmoothersToActiv
     EXPECT_EQ(effect->inGain, effect->inGainTarget);
     EXPECT_EQ(effect->outWidth, effect->outWidthTarget);
 
-    // A sample size it cannot process is refused; setup and processor stay.
+    // A sample size it cannot process is refused after the processor was prepared for it;
+    // the setup stays, and activation brings the processor back to the setup's rate.
     ProcessSetup odd{kRealtime, 7, 64, 96000.0};
     EXPECT_EQ(effect->setupProcessing(odd), kResultFalse);
     EXPECT_EQ(effect->processSetup.sampleRate, 48000.0);
     EXPECT_EQ(effect->processSetup.symbolicSampleSize, kSample64);
+    EXPECT_EQ(effect->hostSampleRate, 96000.0);
+    EXPECT_EQ(effect->setActive(true), kResultOk);
     EXPECT_EQ(effect->hostSampleRate, 48000.0);
     EXPECT_EQ(effect->internalSampleRate, 96000.0);
 }

@@ -121,6 +121,47 @@ TEST_F(Controls, TimerFiresOnTheManualClockAndMayReleaseItselfWhileFiring)
     EXPECT_EQ(RunLoop::getNumTimers(), 0);
 }
 
+TEST_F(Controls, TimerKeepsItsPeriodOnAnyFasterIdleAndFiresOnceAfterAStall)
+{
+    struct Counter : CBaseObject {
+        int fired = 0;
+        CMessageResult notify(CBaseObject*, IdStringPtr message) override
+        {
+            if (message == CVSTGUITimer::kMsgTimer) ++fired;
+            return kMessageNotified;
+        }
+    };
+    // Idle periods of a host in milliseconds (Ardour's is 42) and the firings of a 50 ms timer
+    // in 2.1 s of them.
+    const struct {
+        uint64_t idle;
+        int fired;
+    } kHosts[] = {{10, 42}, {30, 42}, {35, 42}, {42, 42}, {50, 42}};
+    for (const auto& host : kHosts) {
+        SCOPED_TRACE(host.idle);
+        Counter counter;
+        auto* timer = new CVSTGUITimer(&counter, 50, true);
+        for (uint64_t elapsed = 0; elapsed < 2100; elapsed += host.idle) {
+            clock.advance(host.idle);
+            RunLoop::process();
+        }
+        EXPECT_EQ(counter.fired, host.fired);
+
+        // A stall of a second that ends 10 ms after a due time: one call, then the grid again.
+        clock.advance(1010);
+        RunLoop::process();
+        RunLoop::process();
+        EXPECT_EQ(counter.fired, host.fired + 1);
+        clock.advance(39);
+        RunLoop::process();
+        EXPECT_EQ(counter.fired, host.fired + 1);
+        clock.advance(1);
+        RunLoop::process();
+        EXPECT_EQ(counter.fired, host.fired + 2);
+        timer->forget();
+    }
+}
+
 TEST_F(Controls, RockerWheelStepIsOneGestureThatSpringsBackOnItsTimer)
 {
     auto* rocker = add(new CRockerSwitch(CRect(0, 0, 30, 10), &listener, 3, nullptr));
