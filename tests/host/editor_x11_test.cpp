@@ -12,6 +12,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <xcb/xtest.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -201,6 +202,87 @@ TEST_F(OpenEditor, WhileTheNameEntryTakesTypingTheHostsIdleCallsAndTimersGoOnAnd
     host->key(entry, XK_Return);
     EXPECT_TRUE(idleUntil([&] { return host->popup() == XCB_WINDOW_NONE; }));
     EXPECT_EQ(programName(), "Organ");
+}
+
+// The user's own pointer and keyboard, moved at the server as real devices are: presses
+// and releases go through the server's grabs, unlike events sent to one window.
+class RealInput
+{
+public:
+    explicit RealInput(const std::string& display)
+        : conn(xcb_connect(display.c_str(), nullptr)),
+          root(xcb_setup_roots_iterator(xcb_get_setup(conn)).data->root)
+    {}
+    ~RealInput() { xcb_disconnect(conn); }
+    RealInput(const RealInput&) = delete;
+    RealInput& operator=(const RealInput&) = delete;
+
+    void moveTo(int x, int y) { fake(XCB_MOTION_NOTIFY, 0, x, y); }
+    void press() { fake(XCB_BUTTON_PRESS, 1); }
+    void release() { fake(XCB_BUTTON_RELEASE, 1); }
+    void type(xcb_keysym_t symbol)
+    {
+        const xcb_keycode_t code = Korventon::keyCodeOf(conn, symbol);
+        fake(XCB_KEY_PRESS, code);
+        fake(XCB_KEY_RELEASE, code);
+    }
+
+private:
+    // Waits until the server has taken the input.
+    void fake(uint8_t type, uint8_t detail, int x = 0, int y = 0)
+    {
+        std::free(xcb_request_check(
+            conn, xcb_test_fake_input_checked(
+                      conn, type, detail, XCB_CURRENT_TIME,
+                      type == XCB_MOTION_NOTIFY ? root : xcb_window_t{XCB_WINDOW_NONE},
+                      static_cast<int16_t>(x), static_cast<int16_t>(y), 0)));
+    }
+
+    xcb_connection_t* conn;
+    xcb_window_t root;
+};
+
+// Where the user clicks beside the entry: on the editor, or on the desktop beside it.
+struct Beside {
+    const char* name;
+    int x, y;
+    bool focusedWindow;  // a window manager gave the host's window the focus
+};
+
+TEST_F(OpenEditor, AClickBesideTheNameEntryConfirmsWhatWasTypedWithTheRealPointer)
+{
+    for (const Beside& beside :
+         {Beside{"on the editor", 20, 20, false}, Beside{"on the desktop", 700, 300, false},
+          Beside{"on the desktop, the host focused", 700, 300, true}}) {
+        SCOPED_TRACE(beside.name);
+        if (beside.focusedWindow)
+            std::free(xcb_request_check(
+                host->conn, xcb_set_input_focus_checked(host->conn, XCB_INPUT_FOCUS_POINTER_ROOT,
+                                                        host->window, XCB_CURRENT_TIME)));
+        RealInput user(server.display());
+        user.moveTo(kNameFieldX, kNameFieldY);
+        user.press();
+        for (int i = 0; i < 5; ++i) {
+            dispatch(effEditIdle);
+            usleep(2000);
+        }
+        user.release();
+        xcb_window_t entry = XCB_WINDOW_NONE;
+        ASSERT_TRUE(idleUntil([&] { return (entry = host->popup()) != XCB_WINDOW_NONE; }));
+        for (int i = 0; i < 5; ++i) {
+            dispatch(effEditIdle);
+            usleep(2000);
+        }
+        for (const xcb_keysym_t key : {XK_a, XK_b, XK_c}) user.type(key);
+        user.moveTo(beside.x, beside.y);
+        user.press();
+        user.release();
+        EXPECT_TRUE(idleUntil([&] { return host->popup() == XCB_WINDOW_NONE; }))
+            << "the click beside did not end the entry";
+        EXPECT_EQ(programName(), "abc");
+        if (host->popup() != XCB_WINDOW_NONE) host->key(entry, XK_Escape);
+        idleUntil([&] { return host->popup() == XCB_WINDOW_NONE; });
+    }
 }
 
 TEST_F(OpenEditor, ClosingTheEditorWhileTheNameEntryIsOpenCancelsItAndLeavesNoWindow)

@@ -154,17 +154,20 @@ protected:
             if (clickBeside) u.click(entry, -5, 4);
             if (focusElsewhere) u.focusElsewhere();
         });
-        bool answered = false;
+        int answers = 0;
         TextEntryResult result;
         std::unique_ptr<ITextEntry> entry =
             X11TextEntry().open(request, [&](const TextEntryResult& r) {
-                answered = true;
+                ++answers;
                 result = r;
             });
         EXPECT_NE(entry, nullptr);
-        serveUntil([&] { return answered; });
+        serveUntil([&] { return answers > 0; });
         user.join();
-        EXPECT_TRUE(answered) << "the entry never answered";
+        // What the user's script sent after the answer, e.g. the focus moved by its click,
+        // is served too: it must not answer again.
+        for (int i = 0; i < 20; ++i) VSTGUI::RunLoop::process();
+        EXPECT_EQ(answers, 1);
         return result;
     }
 
@@ -242,11 +245,15 @@ TEST_F(X11Entry, AnotherWindowTakingTheFocusConfirmsWhatWasTyped)
     EXPECT_EQ(r.text, "xy");
 }
 
-TEST_F(X11Entry, AClickBesideTheEntryConfirmsWhatItShows)
+TEST_F(X11Entry, AClickBesideTheEntryConfirmsWhatItShowsOnce)
 {
-    const TextEntryResult r = runWith({}, true);
-    EXPECT_EQ(r.outcome, TextEntryOutcome::kConfirmed);
-    EXPECT_EQ(r.text, "Preset 1");
+    // A window manager also gives the focus to the window clicked: a second reason to confirm.
+    for (const bool focusMoves : {false, true}) {
+        SCOPED_TRACE(focusMoves ? "the focus moves with the click" : "the click alone");
+        const TextEntryResult r = runWith({}, true, focusMoves);
+        EXPECT_EQ(r.outcome, TextEntryOutcome::kConfirmed);
+        EXPECT_EQ(r.text, "Preset 1");
+    }
 }
 
 TEST_F(X11Entry, TakesThePointerOnceThePressThatOpenedItIsReleased)
