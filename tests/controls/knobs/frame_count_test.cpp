@@ -34,8 +34,8 @@ TEST_F(KnobOnALongerStrip, ShowsTheFramesItWasBuiltFor)
          }},
         {"continuous knob",
          [this](CBitmap* s) {
-             return new CContinuousAnimKnob3(kKnobRect, &listener, 1, kBuiltFrames, kSide, kSide,
-                                             s, CPoint());
+             return new CContinuousAnimKnob3(kKnobRect, &listener, 1, kBuiltFrames, kSide, kSide, s,
+                                             CPoint());
          }},
         {"anim knob 2",
          [this](CBitmap* s) {
@@ -56,8 +56,8 @@ TEST_F(KnobOnALongerStrip, ShowsTheFramesItWasBuiltFor)
 
 TEST_F(KnobOnALongerStrip, QuantisesToTheFramesItWasBuiltFor)
 {
-    auto* knob = add(
-        new CAnimKnob3(kKnobRect, &listener, 1, kBuiltFrames, kSide, kSide, strip, CPoint()));
+    auto* knob =
+        add(new CAnimKnob3(kKnobRect, &listener, 1, kBuiltFrames, kSide, kSide, strip, CPoint()));
     knob->setValue(0.5037f);
     EXPECT_FLOAT_EQ(knob->getValue(), 3.f / 5.f);
 }
