@@ -79,3 +79,9 @@ void KVTModalFrame::closeModal()
     modalView = nullptr;
     invalid();
 }
+
+void KVTModalFrame::onViewRemoved(CView* view)
+{
+    if (view == modalView) modalView = nullptr;
+    CFrame::onViewRemoved(view);
+}

@@ -26,6 +26,9 @@ public:
     // Disarms the modal view and redraws the whole frame.
     void closeModal();
     void setGetsFocus(bool state) { getsFocus = state; }
+    // The modal view holds no reference, so it is disarmed when it leaves the frame (and is
+    // most likely freed with that).
+    void onViewRemoved(VSTGUI::CView* view) override;
 
     CLASS_METHODS_NOCOPY(KVTModalFrame, CFrame)
 

@@ -1,5 +1,7 @@
 #include "knobs/c_anim_knob3.h"
 
+#include <cmath>
+
 #include "knobs/default_click.h"
 #include "knobs/knob_wheel.h"
 #include "strips/strip_frame.h"
@@ -11,6 +13,15 @@ namespace {
 
 // Pixels of pointer travel for the full range at a drag range factor of 1.
 constexpr float kFullTravel = 1000.f;
+
+// A factor of 0 would make the travel 0 and the value per pixel infinite, so the first
+// event would send NaN and the next a jump to an end. Such a factor (or one that is not a
+// number) is most likely a setting left unset, so it counts as the default: the knob keeps
+// its usual rate instead of going dead.
+float usableFactor(float factor, float fallback)
+{
+    return std::isfinite(factor) && factor != 0.f ? factor : fallback;
+}
 
 }  // namespace
 
@@ -24,15 +35,16 @@ float CAnimKnob3::getValue()
     const int32_t steps = getNumSubPixmaps() - 1;
     if (steps < 1) return value;
     const float k =
-        fineMode ? static_cast<float>(steps) * fineDragFactor : static_cast<float>(steps);
+        fineMode ? static_cast<float>(steps) * usableFactor(fineDragFactor, kDefaultFineDragFactor)
+                 : static_cast<float>(steps);
     return static_cast<float>(static_cast<int32_t>(value * k + 0.5f)) / k;
 }
 
 void CAnimKnob3::setDragRate(const CButtonState& buttons)
 {
     fineMode = (buttons & kShift) != 0;
-    range = kFullTravel * dragRangeFactor;
-    if (fineMode) range *= fineDragFactor;
+    range = kFullTravel * usableFactor(dragRangeFactor, kDefaultDragRangeFactor);
+    if (fineMode) range *= usableFactor(fineDragFactor, kDefaultFineDragFactor);
     oldButton = buttons;
 }
 

@@ -32,8 +32,10 @@ public:
 
     float wheelStep = 0.01f;
     float fineWheelFactor = 0.1f;
-    float dragRangeFactor = 1.f;  // full travel is 1000 px times this
-    float fineDragFactor = 5.f;   // travel multiplier while Shift is held
+    static constexpr float kDefaultDragRangeFactor = 1.f;
+    static constexpr float kDefaultFineDragFactor = 5.f;
+    float dragRangeFactor = kDefaultDragRangeFactor;  // full travel is 1000 px times this
+    float fineDragFactor = kDefaultFineDragFactor;    // travel multiplier while Shift is held
 
 protected:
     // The unclamped value for the pointer at where; re-bases the drag first when the buttons

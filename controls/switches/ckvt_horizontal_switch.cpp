@@ -14,11 +14,7 @@ CKVTHorizontalSwitch::CKVTHorizontalSwitch(const CRect& rect, CControlListener* 
                                            int32_t frames, CCoord frameHeight, int32_t positions,
                                            CBitmap* background, const CPoint& off)
     : CHorizontalSwitch(rect, l, t, frames, frameHeight, positions, background, off)
-{
-    // The toolkit counts the strip's frames, but the strip may hold more frames than there
-    // are positions (the scan frame after them).
-    setNumSubPixmaps(frames);
-}
+{}
 
 CKVTHorizontalSwitch::CKVTHorizontalSwitch(const CHorizontalSwitch& other)
     : CHorizontalSwitch(other)

@@ -117,10 +117,12 @@ void IMultiBitmapControl::takeStrip(const CBitmap* strip, CCoord frameHeight)
         subPixmaps = static_cast<int32_t>(strip->getHeight() / heightOfOneImage);
 }
 
-void IMultiBitmapControl::takeStrip(const CBitmap* strip, int32_t frames, CCoord frameHeight)
+void IMultiBitmapControl::takeStrip(int32_t frames, CCoord frameHeight)
 {
+    // The creator's count holds even when the strip holds more frames (an extra state after
+    // the positions, or a strip shared by controls of different resolutions).
     subPixmaps = frames;
-    takeStrip(strip, frameHeight);
+    heightOfOneImage = frameHeight;
 }
 
 // --- CFilmStripControl
@@ -137,7 +139,7 @@ CFilmStripControl::CFilmStripControl(const CRect& rect, CControlListener* l, int
                                      const CPoint& off)
     : CControl(rect, l, t, background), offset(off)
 {
-    takeStrip(background, frames, frameHeight);
+    takeStrip(frames, frameHeight);
 }
 
 void CFilmStripControl::setHeightOfOneImage(const CCoord& height)

@@ -156,7 +156,7 @@ CAnimKnob::CAnimKnob(const CRect& rect, CControlListener* l, int32_t t, int32_t 
                      CCoord frameHeight, CBitmap* background, const CPoint& off)
     : CKnob(rect, l, t, background, nullptr, off)
 {
-    takeStrip(background, frames, frameHeight);
+    takeStrip(frames, frameHeight);
 }
 
 void CAnimKnob::setHeightOfOneImage(const CCoord& height) { takeStrip(getBackground(), height); }

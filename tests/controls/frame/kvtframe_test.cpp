@@ -299,6 +299,33 @@ TEST_F(OpenFrame, ModalViewThatReleasesItselfIsNotCalledAgain)
     EXPECT_EQ(behind->events, (Events{"wheel"}));
 }
 
+TEST_F(OpenFrame, ModalViewThatLeavesTheFrameIsDisarmed)
+{
+    const struct {
+        const char* name;
+        bool inContainer;  // removed with the container that holds it
+    } cases[] = {{"child of the frame", false}, {"inside a container", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        behind->events.clear();
+        auto* modal = new ProbeView(CRect(0, 0, 10, 10), kRed);
+        CView* removed = modal;
+        if (c.inContainer) {
+            auto* holder = new CViewContainer(CRect(0, 0, 20, 20));
+            holder->addView(modal);
+            removed = holder;
+        }
+        frame->addView(removed);
+        frame->makeModal(modal);
+        frame->removeView(removed);  // frees the modal view
+        EXPECT_EQ(frame->getModal(), nullptr);
+        window->mouseDown(CPoint(50, 50), kLButton);
+        window->mouseUp(CPoint(50, 50), kLButton);
+        EXPECT_TRUE(window->wheel(CPoint(50, 50), 1.f));
+        EXPECT_EQ(behind->events, (Events{"down", "up", "wheel"}));
+    }
+}
+
 // Closes the frame (as a host closing the editor would) from inside its click.
 class ClosingView : public ProbeView
 {

@@ -11,6 +11,7 @@
 #include "knobs/c_anim_knob3.h"
 #include "strip_fixture.h"
 #include "switches/ckvt_vertical_switch.h"
+#include "vstgui/headless.h"
 
 using namespace VSTGUI;
 using namespace Korventon;
@@ -211,6 +212,23 @@ TEST_F(StripSet, KnobAndSliderTakeTheirSettingsFromTheOptions)
     EXPECT_EQ(slider->getDefaultValue(), 0.7f);
     EXPECT_EQ(slider->getNumSubPixmaps(), 2);
     EXPECT_EQ(slider->getHeightOfOneImage(), 40);
+}
+
+TEST_F(StripSet, KnobWithADragRangeFactorOfZeroDragsAtTheDefaultRate)
+{
+    auto* o = static_cast<KVTFKnobOptions*>(kinds[0].options(*this, kDepth, 20, 30, 40, 40));
+    o->dragRangeFactor = 0.f;
+    strips.emplace_back(kinds[0].make(o));
+    strips.back()->doOpen(frame, &controller);
+    CControl* knob = strips.back()->getControl();
+    knob->setValue(0.5f);
+    auto* screen = VSTGUI::HeadlessPlatformFrame::of(frame);
+    screen->mouseDown(CPoint(40, 50), kLButton);
+    screen->mouseMoved(CPoint(40, 0), kLButton);
+    screen->mouseUp(CPoint(40, 0), kLButton);
+    // 50 px of the default travel of 1000 px.
+    EXPECT_EQ(listener.values.front(), 0.5f);
+    EXPECT_NEAR(listener.values.back(), 0.55f, 1e-5f);
 }
 
 TEST_F(StripTest, BeforeOpeningNothingIsShownAndNothingAnswers)

@@ -3,7 +3,10 @@
 
 #include "knobs/c_anim_knob3.h"
 
+#include <cmath>
+
 #include "knob_fixture.h"
+#include "knobs/c_continuous_anim_knob3.h"
 
 using namespace VSTGUI;
 using namespace Korventon;
@@ -88,6 +91,47 @@ TEST_F(AnimKnob3, ShiftAtTheDownStartsAFineDrag)
     CAnimKnob3* k = knob(0.5f);
     drag(kCentre, {kCentre + CPoint(0, -50)}, kShift);
     EXPECT_NEAR(k->CControl::getValue(), 0.5f + 50 / (kTravel * k->fineDragFactor), 1e-5f);
+}
+
+TEST_F(AnimKnob3, DragFactorOfZeroCountsAsTheDefaultFactor)
+{
+    const struct {
+        const char* name;
+        float rangeFactor;
+        float fineFactor;
+        int32_t modifiers;
+        float travel;  // pixels for the full range
+    } cases[] = {
+        {"usual", 0.25f, 5.f, 0, 250.f},
+        {"usual, fine", 0.25f, 5.f, kShift, 1250.f},
+        {"zero range", 0.f, 5.f, 0, 1000.f},
+        {"zero range, fine", 0.f, 5.f, kShift, 5000.f},
+        {"zero fine", 0.25f, 0.f, kShift, 1250.f},
+        {"both zero, fine", 0.f, 0.f, kShift, 5000.f},
+        {"negative range runs backwards", -0.25f, 5.f, 0, -250.f},
+    };
+    for (bool continuous : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (continuous ? "continuous " : "") << c.name);
+            listener.values.clear();
+            CAnimKnob3* k = continuous
+                                ? add(new CContinuousAnimKnob3(kKnobRect, &listener, 7, kFrames,
+                                                               kSide, kSide, strip, CPoint()))
+                                : add(new CAnimKnob3(kKnobRect, &listener, 7, kFrames, kSide, kSide,
+                                                     strip, CPoint()));
+            k->dragRangeFactor = c.rangeFactor;
+            k->fineDragFactor = c.fineFactor;
+            k->setValue(0.5f);
+            const CButtonState held(kLButton | c.modifiers);
+            screen->mouseDown(kCentre, held);
+            EXPECT_EQ(listener.values, (std::vector<float>{0.5f}));
+            EXPECT_TRUE(std::isfinite(k->getValue()));
+            screen->mouseMoved(kCentre + CPoint(0, -50), held);
+            EXPECT_NEAR(listener.values.back(), 0.5f + 50 / c.travel, 1e-5f);
+            screen->mouseUp(kCentre + CPoint(0, -50), kLButton);
+            frame->removeView(k);
+        }
+    }
 }
 
 TEST_F(AnimKnob3, TravelPastAnEndIsKeptUntilItIsUndone)

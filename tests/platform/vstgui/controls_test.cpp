@@ -290,6 +290,41 @@ TEST_F(Controls, SwitchPicksThePositionUnderThePointer)
     EXPECT_EQ(listener.values, (std::vector<float>{0.5f, 1.f}));
 }
 
+TEST_F(Controls, FilmStripsKeepTheFrameCountTheyAreBuiltWith)
+{
+    // Twelve frames of 10 px, frame i red i; the controls are built for six of them.
+    std::vector<CColor> colors;
+    for (uint8_t i = 0; i < 12; ++i) colors.emplace_back(i, 150, 0);
+    const std::vector<unsigned char> png = Korventon::stripPng(10, 10, colors);
+    const CBitmapResource resources[] = {{1, png.data(), png.size()}};
+    setBitmapResources(resources, 1);
+    auto* strip = new CBitmap(CResourceDescription(1));
+    setBitmapResources(nullptr, 0);
+    const CRect place(0, 0, 10, 10);
+    const struct {
+        const char* name;
+        CControl* control;
+    } cases[] = {
+        {"anim knob", new CAnimKnob(place, &listener, 1, 6, 10, strip)},
+        {"vertical switch", new CVerticalSwitch(place, &listener, 1, 6, 10, 6, strip)},
+        {"horizontal switch", new CHorizontalSwitch(place, &listener, 1, 6, 10, 6, strip)},
+        {"movie bitmap", new CMovieBitmap(place, &listener, 1, 6, 10, strip)},
+    };
+    strip->forget();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        add(c.control);
+        EXPECT_EQ(dynamic_cast<IMultiBitmapControl*>(c.control)->getNumSubPixmaps(), 6);
+        for (const auto& [value, shown] : {std::pair{0.f, 0}, {0.5f, 3}, {1.f, 5}}) {
+            c.control->setValue(value);
+            c.control->invalid();
+            screen->render();
+            EXPECT_EQ(screen->getPixel(5, 5).red, shown) << "at " << value;
+        }
+        frame->removeView(c.control);
+    }
+}
+
 TEST_F(Controls, KnobValueFollowsTheAngleFromHalfPastSevenToHalfPastFour)
 {
     CKnob knob(CRect(0, 0, 40, 40), nullptr, 0, nullptr, nullptr);

@@ -99,10 +99,10 @@ public:
 protected:
     IMultiBitmapControl() = default;
     // Frames of the given height, as many as the strip holds (its height over the frame
-    // height); without a strip, or without a frame height, the count stays as it is, or
-    // becomes the given one.
+    // height); without a strip, or without a frame height, the count stays as it is.
     void takeStrip(const CBitmap* strip, CCoord frameHeight);
-    void takeStrip(const CBitmap* strip, int32_t frames, CCoord frameHeight);
+    // The given number of frames of the given height, whatever the strip holds.
+    void takeStrip(int32_t frames, CCoord frameHeight);
 
     CCoord heightOfOneImage = 0;
     int32_t subPixmaps = 0;

@@ -97,7 +97,7 @@ public:
     // choice (see IPlatformFrame::popupMenu).
     bool popupMenu(COptionMenu* menu, const CRect& where, std::function<void(int32_t chosen)> done);
     // A view left the tree: drop what the frame keeps of it.
-    void onViewRemoved(CView* view);
+    virtual void onViewRemoved(CView* view);
 
     CLASS_METHODS_NOCOPY(CFrame, CViewContainer)
 
